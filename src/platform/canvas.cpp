@@ -1,0 +1,140 @@
+#include "platform/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "formats/rounding.h"
+
+namespace punkta {
+namespace {
+
+/// A line as steps along its longer axis: at step i the pixel lies at along + i × direction, across + i × slope.
+struct LineWalk {
+  std::int64_t along, direction, steps;
+  double across, slope;
+};
+
+LineWalk Walk(std::int64_t along_from, std::int64_t along_to, double across_from, double across_to) {
+  const std::int64_t steps = std::abs(along_to - along_from);
+  return {along_from, along_to < along_from ? -1 : 1, steps, across_from,
+          steps == 0 ? 0 : (across_to - across_from) / static_cast<double>(steps)};
+}
+
+/// Calls `plot(along, across)` for the part of an ellipse that advances at least as fast along the first axis as
+/// across it, as far as `along` lies from 0 to `last`.
+template <class Plot>
+void TraceFlatArcs(int centre_along, int centre_across, double radius_along, double radius_across, int last,
+                   Plot plot) {
+  const double reach = std::ceil(radius_along * radius_along / std::hypot(radius_along, radius_across));
+  const int end = std::min(last, RoundToEven(centre_along + reach));
+  for (int along = std::max(0, RoundToEven(centre_along - reach)); along <= end; ++along) {
+    const double part = (along - centre_along) / radius_along;
+    if (std::abs(part) > 1) continue;
+    const int offset = RoundToEven(radius_across * std::sqrt(1 - part * part));
+    plot(along, SaturatingSum(centre_across, offset));
+    plot(along, SaturatingSum(centre_across, -offset));
+  }
+}
+
+}  // namespace
+
+Canvas::Canvas(FrameBuffer& frame) : frame_(frame) { ResetView(); }
+
+void Canvas::ResetView() {
+  const PixelRect screen{0, 0, frame_.mode().width - 1, frame_.mode().height - 1};
+  SetView(screen, {0, static_cast<double>(screen.height)}, {static_cast<double>(screen.width), 0});
+}
+
+void Canvas::SetView(PixelRect viewport, WorldPoint lower_left, WorldPoint upper_right) {
+  const ScreenMode& mode = frame_.mode();
+  viewport_ = {std::max(viewport.left, 0), std::max(viewport.top, 0), viewport.width, viewport.height};
+  last_ = {std::min(viewport_.width, mode.width - 1 - viewport_.left),
+           std::min(viewport_.height, mode.height - 1 - viewport_.top)};
+  if (!mode.graphics) last_ = {-1, -1};
+  top_left_ = {lower_left.x, upper_right.y};
+  // A view without extent still has two mappings that give finite numbers.
+  const auto scale = [](int pixels, double extent) { return std::isnormal(extent) ? std::max(pixels, 1) / extent : 1; };
+  x_scale_ = scale(viewport.width, upper_right.x - lower_left.x);
+  y_scale_ = scale(viewport.height, lower_left.y - upper_right.y);
+}
+
+Pixel Canvas::PixelOf(WorldPoint point) const {
+  return {RoundToEven((point.x - top_left_.x) * x_scale_), RoundToEven((point.y - top_left_.y) * y_scale_)};
+}
+
+WorldPoint Canvas::WorldOf(Pixel pixel) const {
+  return {top_left_.x + pixel.x / x_scale_, top_left_.y + pixel.y / y_scale_};
+}
+
+void Canvas::DrawPoint(WorldPoint at, Colour colour) {
+  Plot(PixelOf(at), frame_.mode().Shown(colour));
+  frame_.Publish();
+}
+
+void Canvas::DrawLine(WorldPoint from, WorldPoint to, Colour colour, LineMask mask) {
+  const Pixel a = PixelOf(from);
+  const Pixel b = PixelOf(to);
+  const bool flat = std::abs(std::int64_t{b.x} - a.x) >= std::abs(std::int64_t{b.y} - a.y);
+  const LineWalk walk = flat ? Walk(a.x, b.x, a.y, b.y) : Walk(a.y, b.y, a.x, b.x);
+
+  // Only the steps that lie within the viewport along the longer axis are taken.
+  const std::int64_t step_at_zero = -walk.along * walk.direction;
+  const std::int64_t step_at_last = ((flat ? last_.x : last_.y) - walk.along) * walk.direction;
+  const std::int64_t end = std::min(walk.steps, std::max(step_at_zero, step_at_last));
+  const Colour ink = frame_.mode().Shown(colour);
+  for (std::int64_t i = std::max<std::int64_t>(0, std::min(step_at_zero, step_at_last)); i <= end; ++i) {
+    if ((static_cast<unsigned>(mask) & 0x8000U >> (i & 15)) == 0) continue;
+    const auto along = static_cast<int>(walk.along + i * walk.direction);
+    const auto across = static_cast<int>(std::lrint(walk.across + static_cast<double>(i) * walk.slope));
+    Plot(flat ? Pixel{along, across} : Pixel{across, along}, ink);
+  }
+  frame_.Publish();
+}
+
+void Canvas::DrawBox(WorldPoint corner, WorldPoint opposite, Colour colour) {
+  for (const WorldPoint neighbour : {WorldPoint{corner.x, opposite.y}, WorldPoint{opposite.x, corner.y}}) {
+    DrawLine(corner, neighbour, colour);
+    DrawLine(neighbour, opposite, colour);
+  }
+}
+
+void Canvas::DrawCircle(WorldPoint centre, double radius, Colour colour) {
+  const Pixel middle = PixelOf(centre);
+  const double x_radius = RoundToEven(std::abs(radius * x_scale_));
+  const double y_radius = RoundToEven(x_radius * 4 / 3 * frame_.mode().height / frame_.mode().width);
+  const Colour ink = frame_.mode().Shown(colour);
+  if (x_radius == 0) Plot(middle, ink);
+  if (x_radius > 0) {
+    TraceFlatArcs(middle.x, middle.y, x_radius, y_radius, last_.x, [&](int x, int y) { Plot({x, y}, ink); });
+  }
+  if (y_radius > 0) {
+    TraceFlatArcs(middle.y, middle.x, y_radius, x_radius, last_.y, [&](int y, int x) { Plot({x, y}, ink); });
+  }
+  frame_.Publish();
+}
+
+PixelBlock Canvas::SaveBlock(PixelRect area) const {
+  PixelBlock block{.columns = area.width + 1};
+  for (int y = area.top; y <= area.top + area.height; ++y) {
+    for (int x = area.left; x <= area.left + area.width; ++x) {
+      block.pixels.push_back(IsVisible({x, y}) ? frame_.PixelAt(OnScreen({x, y})) : Colour::kBlack);
+    }
+  }
+  return block;
+}
+
+void Canvas::PutBlockXor(Pixel at, const PixelBlock& block) {
+  for (int i = 0; i < std::ssize(block.pixels); ++i) {
+    const Pixel pixel{at.x + i % block.columns, at.y + i / block.columns};
+    if (!IsVisible(pixel)) continue;
+    Plot(pixel, ColourNumber(static_cast<int>(frame_.PixelAt(OnScreen(pixel))) ^ static_cast<int>(block.pixels[i])));
+  }
+  frame_.Publish();
+}
+
+void Canvas::Plot(Pixel pixel, Colour ink) {
+  if (IsVisible(pixel)) frame_.PutPixel(OnScreen(pixel), ink);
+}
+
+}  // namespace punkta

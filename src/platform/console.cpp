@@ -1,0 +1,79 @@
+#include "platform/console.h"
+
+#include "platform/interrupt.h"
+#include "platform/line_editor.h"
+#include "platform/text_screen.h"
+
+namespace punkta {
+namespace {
+
+constexpr std::chrono::seconds kTimeToReadARefusal{3};
+
+/// An answer gets at least this many columns; a prompt that leaves fewer is followed by a new line.
+constexpr int kNarrowestAnswer = 4;
+
+}  // namespace
+
+void Console::ClearPromptLine() { ClearTextArea(screen(), {prompt_row(), 1}, {prompt_row(), kLastPromptColumn}); }
+
+void Console::ShowStatus(std::string_view text) {
+  ClearPromptLine();
+  screen().Write(text.substr(0, kLastPromptColumn));
+}
+
+std::string Console::AskChoice(const Prompt& prompt, std::string_view default_choice) {
+  const std::string answer = Ask<std::string>(prompt);
+  return UpperCase(answer.empty() ? default_choice : answer);
+}
+
+bool Console::AskYes(const Prompt& prompt) {
+  return AskChoice(prompt, prompt.text.find("(Y/n)") == std::string::npos ? "N" : "Y") == "Y";
+}
+
+std::string Console::AskLine(const Prompt& prompt) {
+  if (prompt.on_prompt_line) ClearPromptLine();
+  screen().Write(prompt.text);
+  if (screen().cursor().column > kTextColumns - kNarrowestAnswer) screen().StartLine();
+
+  LineEditor editor(screen());
+  if (const std::optional<std::string> line = host_.TakeLine()) {
+    editor.Insert(*line);
+  } else {
+    for (Key key = host_.WaitKey(); key != kEnterKey; key = host_.WaitKey()) editor.Handle(key);
+  }
+  screen().RecordAnswer(editor.text());
+  if (!prompt.on_prompt_line) screen().NewLine();
+  return editor.text();
+}
+
+void Console::Refuse(const Prompt& prompt, std::string_view reason) {
+  Beep();
+  if (prompt.on_prompt_line) {
+    ShowStatus(reason);
+    WaitOrKey(kTimeToReadARefusal);
+  } else {
+    WriteLine(reason);
+  }
+}
+
+void Console::ThrowIfAbandoned() {
+  ThrowIfInterrupted();
+  host_.ThrowIfInputEnded();
+}
+
+bool Console::PauseKeyHandler() {
+  ThrowIfInterrupted();
+  return host_.TakePauseKey() && WaitForKey().Is('Q');
+}
+
+void Console::Beep(int times) {
+  for (int i = 0; i < times; ++i) host_.Beep();
+}
+
+std::string Console::Expectation(int numbers, int items) {
+  if (items == 1)
+    return numbers == 1 ? "ONE NUMBER IS EXPECTED" : "ONE ITEM IS EXPECTED - PUT TEXT WITH COMMAS IN QUOTES";
+  return std::to_string(items) + (numbers == items ? " NUMBERS" : " ITEMS") + " ARE EXPECTED, SEPARATED BY COMMAS";
+}
+
+}  // namespace punkta
