@@ -27,6 +27,7 @@ class OutputTemplate {
   /// The number or text for one field.
   struct Item {
     Item(double value) : number(value) {}
+    Item(int value) : number(value) {}
     Item(std::string_view value) : text(value), is_text(true) {}
     Item(const std::string& value) : text(value), is_text(true) {}
     Item(const char* value) : text(value), is_text(true) {}
