@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace punkta {
+
+/// The Unicode character that looks like one of code page 437. Control codes have pictures, so it is never a control.
+char16_t UnicodeOf(char character);
+
+void AppendUtf8(std::string& text, char16_t character);
+
+/// Appends `characters`, which are in code page 437.
+void AppendAsUtf8(std::string& text, std::string_view characters);
+
+}  // namespace punkta
