@@ -23,6 +23,8 @@ int FlagsFor(Opening opening) {
       return O_WRONLY | O_CREAT | O_APPEND;
     case Opening::kUpdate:
       return O_RDWR | O_CREAT;
+    case Opening::kDevice:
+      return O_RDWR;
     case Opening::kRead:
       break;
   }
@@ -38,7 +40,7 @@ bool FolderExists(const std::string& path) {
 }  // namespace
 
 OpenFile::OpenFile(std::string path, Opening opening) : path_(std::move(path)) {
-  const char* action = opening == Opening::kRead ? "OPEN" : "CREATE";
+  const char* action = opening == Opening::kRead || opening == Opening::kDevice ? "OPEN" : "CREATE";
   if (path_.empty() || path_.find('\0') != std::string::npos) throw FileError(action, path_, ErrorNumber::kBadFileName);
 
   // Without O_NONBLOCK a named pipe or a serial line could hold the opening up for ever.

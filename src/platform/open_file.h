@@ -16,6 +16,7 @@ enum class Opening {
   kReplace,  ///< created, or emptied
   kAppend,   ///< created, or continued at its end
   kUpdate,   ///< created, or opened as it is
+  kDevice,   ///< read and written; never created
 };
 
 /// A file that closes itself. Every failure is a `FileError`.
