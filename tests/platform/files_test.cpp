@@ -4,16 +4,13 @@
 
 #include "formats/record_fields.h"
 #include "platform/file_names.h"
+#include "support/file_failure.h"
 #include "support/work_folder.h"
 
 namespace punkta {
 namespace {
 
 namespace fs = std::filesystem;
-
-auto FailsWith(int number) {
-  return testing::Throws<FileError>(testing::Property(&FileError::number, static_cast<ErrorNumber>(number)));
-}
 
 class FilesTest : public testing::Test {
  protected:
