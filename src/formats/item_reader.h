@@ -62,6 +62,7 @@ class ItemReader {
   InputError Error(std::string_view complaint) const;
 
   const std::string& name() const { return name_; }
+  long long line_number() const { return line_number_; }
 
  private:
   template <class Real>

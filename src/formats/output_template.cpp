@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "formats/fatal.h"
+#include "formats/text.h"
 
 namespace punkta {
 namespace {
@@ -46,6 +47,20 @@ void AppendGrouped(std::string& line, std::string_view whole) {
     if (i > 0 && (whole.size() - i) % 3 == 0) line += ',';
     line += whole[i];
   }
+}
+
+/// Replaces the number that `line` holds from `start` on with the shortest one that reads back as `value`, unless it
+/// does so already.
+template <class Real>
+void MakeExact(std::string& line, std::size_t start, int width, Real value) {
+  Real read_back = 0;
+  std::from_chars(line.data() + line.find_first_not_of(' ', start), line.data() + line.size(), read_back);
+  if (read_back == value) return;
+  std::array<char, 32> buffer{};
+  const std::string shortest = UpperCase({buffer.data(), std::to_chars(buffer.begin(), buffer.end(), value).ptr});
+  line.resize(start);
+  line.append(std::max<std::ptrdiff_t>(width - std::ssize(shortest), line.ends_with(' ') ? 0 : 1), ' ')
+      .append(shortest);
 }
 
 }  // namespace
@@ -102,7 +117,11 @@ void OutputTemplate::AppendTo(std::string& line, std::initializer_list<Item> ite
       const std::string_view text = item->text.substr(0, field.width);
       line.append(text).append(field.width - text.size(), ' ');
     } else {
+      const std::size_t start = line.size();
       AppendNumber(line, field, item->number);
+      if (item->exactness == Item::Exactness::kSingle)
+        MakeExact(line, start, field.width, static_cast<float>(item->number));
+      if (item->exactness == Item::Exactness::kDouble) MakeExact(line, start, field.width, item->number);
     }
     ++item;
   }

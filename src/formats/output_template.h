@@ -13,6 +13,14 @@ enum class Overflow {
   kWiden,  ///< After a blank: for whatever is read back. A number that is not finite is fatal.
 };
 
+/// A number that must read back the same: where its field would change it, it gets the digits it needs.
+template <class Real>
+struct Exact {
+  Real value;
+};
+template <class Real>
+Exact(Real) -> Exact<Real>;
+
 /// Formatted output by a pattern, parsed once.
 ///
 ///   ###      a number, aligned right; a minus sign takes one position
@@ -31,9 +39,14 @@ class OutputTemplate {
     Item(std::string_view value) : text(value), is_text(true) {}
     Item(const std::string& value) : text(value), is_text(true) {}
     Item(const char* value) : text(value), is_text(true) {}
+    Item(Exact<float> exact) : number(exact.value), exactness(Exactness::kSingle) {}
+    Item(Exact<double> exact) : number(exact.value), exactness(Exactness::kDouble) {}
     Item(char) = delete;
 
+    enum class Exactness { kNone, kSingle, kDouble };
+
     double number = 0;
+    Exactness exactness = Exactness::kNone;
     std::string_view text;
     bool is_text = false;
   };

@@ -72,6 +72,13 @@ TEST(OutputTemplate, AWidenedNumberReadsBack) {
   EXPECT_THROW(data.Format({1, HUGE_VAL}), Fatal);
 }
 
+TEST(OutputTemplate, AnExactNumberGetsTheDigitsItNeeds) {
+  const OutputTemplate data(" ######.#####", Overflow::kWiden);
+  EXPECT_EQ(data.Format({Exact{12.3F}}), "     12.30000");
+  EXPECT_EQ(data.Format({Exact{1.2e-6F}}), "      1.2E-06");
+  EXPECT_EQ(data.Format({Exact{-105.123456789}}), " -105.123456789");
+}
+
 TEST(OutputTemplate, RoundsAsTheCLibraryDoes) {
   const OutputTemplate field("############.#####");
   std::mt19937 random(1);
