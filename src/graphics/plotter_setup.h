@@ -18,7 +18,7 @@ struct PlotterSetup {
   float pen_velocity = 25;
   float pen_force = 2;
   LineTypeTable line_types = StandardLineTypes();
-  std::chrono::milliseconds pause{100};  ///< after each step of a real plotter's set-up
+  std::chrono::milliseconds pause{100};    ///< after each step of a real plotter's set-up
   bool window_reset_on_two_lines = false;  ///< a plot file gets "IP;" and "IW;" in place of "IP;IW;"
   PlotterUnits origin_shift{0};            ///< moves the whole plot right and up
 };

@@ -49,7 +49,8 @@ void PlotPolyline(Device& device, std::span<const InchPoint> points, const Clipp
     const std::optional<Segment> visible = Clipped({points[i - 1], points[i]}, clipping.window);
     if (visible) {
       if (!previous || previous->to != visible->from) {
-device.PlotMove(device.ToUnits(clipping.offset + visible->from), clipping.move_colour);}
+        device.PlotMove(device.ToUnits(clipping.offset + visible->from), clipping.move_colour);
+      }
       device.PlotDraw(device.ToUnits(clipping.offset + visible->to));
     }
     previous = visible;

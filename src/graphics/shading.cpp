@@ -89,7 +89,8 @@ void HatchPolygon(Device& device, std::span<const InchPoint> rings, Hatch hatch,
   const std::vector<InchPoint> polygon = turn.Level(rings);
   const Box<InchPoint> extent = BoxAround(polygon);
   const auto [low, high] = clipping.window;
-  const Box<InchPoint> window = BoxAround(turn.Level(std::array<InchPoint, 4>{low, {low.x, high.y}, high, {high.x, low.y}}));
+  const Box<InchPoint> window =
+      BoxAround(turn.Level(std::array<InchPoint, 4>{low, {low.x, high.y}, high, {high.x, low.y}}));
 
   const float first = MaxOf(extent.low.y, window.low.y) + spacing / 2;
   const float last = MinOf(extent.high.y, window.high.y);

@@ -28,9 +28,13 @@ class GlyphTransform {
   }
 
  private:
-  FinePoint ScaleGlyph(GlyphPoint p) const { return {static_cast<float>(p.x) * scale_, static_cast<float>(p.y) * scale_}; }
+  FinePoint ScaleGlyph(GlyphPoint p) const {
+    return {static_cast<float>(p.x) * scale_, static_cast<float>(p.y) * scale_};
+  }
   FinePoint SlantGlyph(FinePoint p) const { return {p.y * shear_ + p.x, p.y}; }
-  PlotterPoint RotateGlyph(FinePoint p) const { return Rounded({p.x * cosine_ - p.y * sine_, p.y * cosine_ + p.x * sine_}); }
+  PlotterPoint RotateGlyph(FinePoint p) const {
+    return Rounded({p.x * cosine_ - p.y * sine_, p.y * cosine_ + p.x * sine_});
+  }
 
   float scale_, shear_, cosine_, sine_;
 };
@@ -63,7 +67,8 @@ StrokeFont::StrokeFont(std::span<const GlyphPoint> table) {
     const auto [code, count] = table.front();
     if (code == 0 || count <= 0) break;
     const auto points = table.subspan(1, std::min<std::size_t>(count, table.size() - 1));
-    if (code > ' ' && code < std::ssize(glyphs_) && glyphs_[code].empty()) glyphs_[code].assign(points.begin(), points.end());
+    if (code > ' ' && code < std::ssize(glyphs_) && glyphs_[code].empty())
+      glyphs_[code].assign(points.begin(), points.end());
     table = table.subspan(1 + points.size());
   }
 }
@@ -77,7 +82,8 @@ std::optional<StrokeFont> ReadFontTable(ItemReader& file) {
   return StrokeFont(table);
 }
 
-void PlotText(Device& device, const StrokeFont& font, PlotterPoint start, std::string_view text, const TextStyle& style) {
+void PlotText(Device& device, const StrokeFont& font, PlotterPoint start, std::string_view text,
+              const TextStyle& style) {
   const GlyphTransform transform(style);
   const PlotterPoint advance = transform.Advance(style.width);
   PlotterPoint at = start;

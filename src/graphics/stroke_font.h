@@ -45,6 +45,7 @@ struct TextStyle {
 
 /// Draws `text` from `start` on its base line. '\r' starts a new line, straight down; other control codes and "~" are
 /// passed over.
-void PlotText(Device& device, const StrokeFont& font, PlotterPoint start, std::string_view text, const TextStyle& style);
+void PlotText(Device& device, const StrokeFont& font, PlotterPoint start, std::string_view text,
+              const TextStyle& style);
 
 }  // namespace punkta

@@ -104,8 +104,8 @@ PreparedSymbol RotateSymbol(const Symbol& symbol, Radians angle) {
   PreparedSymbol prepared;
   for (const auto [operation, dx, dy] : symbol.instructions) {
     const bool is_offset = operation == SymbolOperation::kMove || operation == SymbolOperation::kDraw;
-    prepared.steps.push_back(
-        {operation, Rounded(is_offset ? FinePoint{dx * cosine + dy * sine, dy * cosine - dx * sine} : FinePoint{dx, 0})});
+    prepared.steps.push_back({operation, Rounded(is_offset ? FinePoint{dx * cosine + dy * sine, dy * cosine - dx * sine}
+                                                           : FinePoint{dx, 0})});
   }
   return prepared;
 }
