@@ -55,7 +55,8 @@ enum class HardCopyKind { kPlotter, kDisk };
 /// Gives the set-up once the kind of copy has been chosen. It may ask a question of its own.
 using SetupChooser = std::function<PlotterSetup(HardCopyKind)>;
 
-/// Offers, on the prompt line, to draw the plot again on the plotter or into a plot file. Nothing when that is declined.
+/// Offers, on the prompt line, to draw the plot again on the plotter or into a plot file. Nothing when that is
+/// declined.
 std::optional<HardCopy> ChangePlotDevice(PlotShell& shell, const SetupChooser& choose_setup);
 
 }  // namespace punkta

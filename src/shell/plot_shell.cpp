@@ -20,7 +20,8 @@ std::string SymbolNotFound(int number) {
 std::string FindSupportFolder(std::span<const std::string> environment, std::string_view loose_marker) {
   auto entry = std::ranges::find_if(environment, [](const std::string& text) { return text.starts_with("KXFILES="); });
   if (entry == environment.end()) {
-    entry = std::ranges::find_if(environment, [&](const std::string& text) { return text.find(loose_marker) != std::string::npos; });
+    entry = std::ranges::find_if(environment,
+                                 [&](const std::string& text) { return text.find(loose_marker) != std::string::npos; });
   }
   return entry == environment.end() ? "" : entry->substr(entry->find('=') + 1) + '\\';
 }

@@ -30,7 +30,9 @@ struct PointDataHeader {
 
 enum class LocationKind { kNone, kCartesian, kDecimalDegrees, kDms, kUnknown };
 
-constexpr bool IsGeographic(LocationKind kind) { return kind == LocationKind::kDecimalDegrees || kind == LocationKind::kDms; }
+constexpr bool IsGeographic(LocationKind kind) {
+  return kind == LocationKind::kDecimalDegrees || kind == LocationKind::kDms;
+}
 
 /// Two coordinates in the order of the file: x and y, or latitude and longitude in decimal degrees.
 struct CoordinatePair {

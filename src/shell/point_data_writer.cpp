@@ -10,8 +10,10 @@ namespace {
 constexpr std::string_view kQuote = "\"";
 
 std::string_view TemplateOf(const RecordForm& form) {
-  if (form.kind == LocationKind::kDecimalDegrees) return R"(!\             \! ###.##### ####.##### ### ######.##### ######.#####)";
-  if (form.kind == LocationKind::kDms) return R"(!\             \! ### ## ##.### !!! #### ## ##.### !!! ### ###.##### ####.#####)";
+  if (form.kind == LocationKind::kDecimalDegrees)
+    return R"(!\             \! ###.##### ####.##### ### ######.##### ######.#####)";
+  if (form.kind == LocationKind::kDms)
+    return R"(!\             \! ### ## ##.### !!! #### ## ##.### !!! ### ###.##### ####.#####)";
   return form.cartesian_template;
 }
 
@@ -60,8 +62,9 @@ void PointDataWriter::WriteRecord(const PointLocation& location, std::optional<s
         location.posting_angle, Coordinate(alternate.first), Coordinate(alternate.second)});
     // clang-format on
   } else {
-    template_.AppendTo(line_, {kQuote, id, kQuote, Coordinate(location.position.first), Coordinate(location.position.second),
-                               location.posting_angle, Coordinate(alternate.first), Coordinate(alternate.second)});
+    template_.AppendTo(line_,
+                       {kQuote, id, kQuote, Coordinate(location.position.first), Coordinate(location.position.second),
+                        location.posting_angle, Coordinate(alternate.first), Coordinate(alternate.second)});
   }
   if (values) line_.append(" ").append(*values);
   output_.WriteLine(line_);

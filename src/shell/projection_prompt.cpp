@@ -26,7 +26,8 @@ void ListProjectionFiles(Screen& screen) {
 }
 
 /// `ask_file` gives nothing when the file named could not be opened.
-Projection AskUntilValid(Shell& shell, ProjectionOptions options, const std::function<std::optional<ItemReader>()>& ask_file) {
+Projection AskUntilValid(Shell& shell, ProjectionOptions options,
+                         const std::function<std::optional<ItemReader>()>& ask_file) {
   shell.screen.Clear();
   ListProjectionFiles(shell.screen);
   shell.screen.Locate({25, 1});

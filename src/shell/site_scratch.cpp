@@ -9,7 +9,8 @@ constexpr std::size_t kBytesBeforeValues = kIdLength + 4 * sizeof(double) + size
 
 }  // namespace
 
-SiteScratch::SiteScratch(Shell& shell, int column_count) : file_(shell, kBytesBeforeValues + column_count * sizeof(float)) {}
+SiteScratch::SiteScratch(Shell& shell, int column_count)
+    : file_(shell, kBytesBeforeValues + column_count * sizeof(float)) {}
 
 void SiteScratch::SiteScratchWrite(const SiteRecord& site, std::span<const float> values) {
   FieldWriter fields(file_.Append());
