@@ -23,7 +23,8 @@ struct ChartInput {
 ChartInput StartProgram(PlotShell& shell, const Title& title, SymbolLoading symbols = SymbolLoading::kAnnounced);
 
 /// Copies every record's values into a new scratch file, showing each record to `inspect` on the way.
-ValueScratch LoadValues(Shell& shell, ChartInput input, const std::function<void(std::span<const float>)>& inspect = {});
+ValueScratch LoadValues(Shell& shell, ChartInput input,
+                        const std::function<void(std::span<const float>)>& inspect = {});
 
 /// Leaves the graphics screen for a cleared text screen, white on blue.
 void ReturnToTextScreen(Screen& screen);

@@ -11,7 +11,8 @@ namespace punkta {
 /// The scratch file of the chart programs: the column values of each record, and nothing else.
 class ValueScratch {
  public:
-  ValueScratch(Shell& shell, int column_count) : column_count_(column_count), file_(shell, column_count * sizeof(float)) {}
+  ValueScratch(Shell& shell, int column_count)
+      : column_count_(column_count), file_(shell, column_count * sizeof(float)) {}
 
   int column_count() const { return column_count_; }
   std::int32_t record_count() const { return file_.record_count(); }
