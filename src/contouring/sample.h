@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "projection/coordinates.h"
+
 namespace punkta::contouring {
 
 /// A position in map units, in the single precision that all of ISOLINER's files hold.
@@ -9,6 +11,8 @@ struct Location {
   float x, y;
   friend bool operator==(Location, Location) = default;
 };
+
+inline MapPoint OnMap(Location at) { return {at.x, at.y}; }
 
 /// A data point: where it lies, and the value of the selected column.
 struct Sample {

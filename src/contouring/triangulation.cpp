@@ -173,7 +173,7 @@ class Mesh {
 
 std::vector<TriangleEntry> Triangulate(std::span<const Sample> samples, const std::function<void(int)>& on_point) {
   std::vector<MapPoint> points;
-  for (const Sample& sample : samples) points.push_back({sample.at.x, sample.at.y});
+  for (const Sample& sample : samples) points.push_back(OnMap(sample.at));
   Mesh mesh(BoxAround(points));
   int number = 0;
   for (const MapPoint point : points) {
