@@ -1,7 +1,8 @@
-# punkta_library(FOLDER [USED...]): every source below the current folder, but for the main.cpp files, as punkta_FOLDER.
+# punkta_library(FOLDER [USED...]): every source below the current folder, as punkta_FOLDER. Left out are the
+# main.cpp files, and the sdl/ folder, which the platform adds when SDL2 is there.
 function(punkta_library folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$|/hosts/sdl/[^/]*$")
   list(TRANSFORM ARGN PREPEND punkta_)
   add_library(punkta_${folder} STATIC ${sources})
   target_include_directories(punkta_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
