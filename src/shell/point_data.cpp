@@ -17,9 +17,10 @@ CoordinatePair ReadPair(ItemReader& file, std::string_view first, std::string_vi
 
 }  // namespace
 
-PointDataHeader ReadPointDataHeader(ItemReader& file) {
+PointDataHeader ReadPointDataHeader(ItemReader& file, const std::function<void(const PointDataHeader&)>& echo) {
   PointDataHeader header{ReadCount(file, "THE RECORD COUNT"), ReadCount(file, "THE COLUMN COUNT"),
                          ReadCount(file, "THE COMMENT-LINE COUNT"), file.Text("THE LOCATION TYPE")};
+  if (echo) echo(header);
   if (header.column_count > kMostColumns) {
     throw Fatal("INPUT MATRIX HAS TOO MANY COLUMNS- 50 MAX", Fatal::Notice::kBeepAndShow);
   }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,8 +56,8 @@ struct PointLocation {
   bool has_alternate() const { return alternate != CoordinatePair{}; }
 };
 
-/// Fatal with more than 50 columns.
-PointDataHeader ReadPointDataHeader(ItemReader& file);
+/// Fatal with more than 50 columns; `echo` sees the header before that is tested.
+PointDataHeader ReadPointDataHeader(ItemReader& file, const std::function<void(const PointDataHeader&)>& echo = {});
 
 /// The upper-cased characters that name the angle format of a geographic location type.
 std::string AngleFormat(std::string_view location_type);
