@@ -53,6 +53,10 @@ TEST_F(Utilities, TheSampleComesBackUnchangedFromMetresThroughASortAndDms) {
   EXPECT_EQ(SitesOf("BACK.DAT").size(), 150);
   EXPECT_EQ(SitesOf("BACK.DAT"), SitesOf("SOILS.DAT"));
   EXPECT_THAT(ListFiles("*.TMP"), testing::IsEmpty());
+
+  for (const char* name : {"SOILSUTM.DAT", "SORTED.DAT", "DMS.DAT", "BACK.DAT"}) {
+    EXPECT_EQ(RunExecutable("scatrix", name, "5\n").status, 0) << name;
+  }
 }
 
 TEST_F(Utilities, TilebinTakesMoreRecordsThanSixteenBitsCount) {
