@@ -28,7 +28,7 @@ configure() {
   local folder=$root/$1 generator=()
   shift
   if [[ ! -e $folder/CMakeCache.txt ]] && command -v ninja >/dev/null; then generator=(-G Ninja); fi
-  cmake -S "$root" -B "$folder" "${generator[@]}" "-DPUNKTA_WERROR=${CI:-OFF}" "$@" >/dev/null
+  cmake -S "$root" -B "$folder" "${generator[@]}" ${CI:+-DPUNKTA_WERROR=ON} "$@" >/dev/null
 }
 
 # build FOLDER [TARGET...]: builds the targets, or everything.
