@@ -30,12 +30,12 @@ CoordinatePair AskLatLon(Shell& shell, std::string_view heading) {
 
 CoordinatePair AskNorthwestCorner(Shell& shell) { return AskLatLon(shell, "ENTER LAT/LON OF NORTHWEST CORNER"); }
 
+}  // namespace
+
 CoordinatePair AskXY(Console& console, const Prompt& prompt) {
   const auto [x, y] = console.Ask<double, double>(prompt);
   return {x, y};
 }
-
-}  // namespace
 
 std::optional<Quadrangle> AskMapType(Console& console, AfterInvalidType after_invalid) {
   while (true) {

@@ -13,6 +13,9 @@ struct Quadrangle {
   double latitudes, longitudes;
 };
 
+/// A cartesian corner.
+CoordinatePair AskXY(Console& console, const Prompt& prompt);
+
 enum class AfterInvalidType { kKeepScreen, kClearScreen };
 
 /// Lists the types of maps until one is chosen. Nothing stands for " OTHER".

@@ -32,6 +32,10 @@ bool Console::AskYes(const Prompt& prompt) {
 
 std::string Console::AskLine(const Prompt& prompt) {
   if (prompt.on_prompt_line) ClearPromptLine();
+  if (prompt.remark) {
+    screen().WriteAt({prompt_row(), prompt.remark->column}, prompt.remark->text);
+    screen().Locate({prompt_row(), 1});
+  }
   screen().Write(prompt.text);
   if (screen().cursor().column > kTextColumns - kNarrowestAnswer) screen().StartLine();
 

@@ -22,8 +22,15 @@ struct Prompt {
   Prompt(std::string words) : text(std::move(words)) {}
   Prompt(const char* words) : text(words) {}
 
+  /// Text that stands further right on the prompt line while the question is asked there.
+  struct Remark {
+    int column;
+    std::string text;
+  };
+
   std::string text;
   bool on_prompt_line = false;
+  std::optional<Remark> remark;
 };
 
 /// `prompt` followed by the input mark "? ".
