@@ -30,11 +30,13 @@ ContourParameters AutomaticParameters(float z_minimum, float z_maximum) {
   return {minimum, maximum, (maximum - minimum) / 10};
 }
 
+double FracPart(double x) { return x - std::floor(x) - (x < 0 ? 1 : 0); }
+
 bool IsWholeMultiple(const ContourParameters& parameters) {
   const double minimum = parameters.minimum, maximum = parameters.maximum;
-  const double intervals = IntervalsUpTo(parameters.maximum, parameters);
-  const double miss = minimum + intervals * parameters.interval - maximum;
-  return intervals >= 0 && std::abs(miss) <= 2 * kRounding * (std::abs(minimum) + std::abs(maximum));
+  const double fraction = FracPart((maximum - minimum) / parameters.interval);
+  const double miss = MinOf(fraction, 1 - fraction) * std::abs(parameters.interval);
+  return fraction >= 0 && miss <= 2 * kRounding * (std::abs(minimum) + std::abs(maximum));
 }
 
 std::vector<float> ContourLevels(const ContourParameters& parameters) {

@@ -6,6 +6,7 @@
 
 #include "contouring/sample.h"
 #include "formats/rounding.h"
+#include "graphics/units.h"
 
 namespace punkta::contouring {
 
@@ -36,6 +37,7 @@ struct GridLayout {
   int rows() const { return y.count(); }
   int columns() const { return x.count(); }
   std::int64_t nodes() const { return std::int64_t{rows()} * columns(); }
+  Box<Location> area() const { return {{x.minimum, y.minimum}, {x.maximum, y.maximum}}; }
   Location At(GridNode node) const { return {x.At(node.column), y.At(node.row)}; }
 };
 
