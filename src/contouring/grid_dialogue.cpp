@@ -5,8 +5,8 @@
 #include "contouring/grid_contours.h"
 #include "contouring/grid_file.h"
 #include "contouring/gridding.h"
-#include "formats/number_form.h"
 #include "contouring/panel.h"
+#include "formats/number_form.h"
 #include "formats/record_fields.h"
 #include "formats/steps.h"
 #include "platform/interrupt.h"
@@ -24,7 +24,9 @@ class GridWorkFile {
     file_.Flush();
   }
 
-  void Write(GridNode node, float value) { FieldWriter(file_.Rewrite(node.row * columns_ + node.column + 1)).Put(value); }
+  void Write(GridNode node, float value) {
+    FieldWriter(file_.Rewrite(node.row * columns_ + node.column + 1)).Put(value);
+  }
 
   Grid Load() const {
     Grid grid(layout_);

@@ -41,8 +41,8 @@ Pixel LocationPicker::PickByMouse(Mouse& mouse) {
 Pixel LocationPicker::PickByKeys(Start start) {
   const Pixel last{canvas_.viewport().width, canvas_.viewport().height};
   const Box<Pixel> limits{{kMargin, kMargin}, {last.x - kMargin, last.y - kMargin}};
-  Pixel at = start == Start::kLowerLeft ? Pixel{kStartInset, last.y - kStartInset}
-                                        : Pixel{last.x - kStartInset, kStartInset};
+  Pixel at =
+      start == Start::kLowerLeft ? Pixel{kStartInset, last.y - kStartInset} : Pixel{last.x - kStartInset, kStartInset};
   Pixel shown = at;
   canvas_.PutBlockXor(shown, CursorImage());
   CursorKeys keys;
