@@ -86,9 +86,10 @@ TextOutput AskNewOutputFile(Shell& shell) {
   }
 }
 
-TextOutput AskOutputFile(Shell& shell, const Prompt& prompt, Unfinished unfinished) {
+TextOutput AskOutputFile(Shell& shell, const Prompt& prompt, Unfinished unfinished, NameCase name_case) {
   return AskUsableName(shell.console, prompt, [&](const std::string& name) {
-    return shell.files.OpenOutput(name, Opening::kReplace, unfinished);
+    return shell.files.OpenOutput(name_case == NameCase::kUpper ? UpperCase(name) : name, Opening::kReplace,
+                                  unfinished);
   });
 }
 

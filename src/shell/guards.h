@@ -35,8 +35,11 @@ OutputName TestOutputName(Console& console, std::string_view name);
 /// it is closed.
 TextOutput AskNewOutputFile(Shell& shell);
 
+enum class NameCase { kAsTyped, kUpper };
+
 /// Asks until the named file has been created or emptied. A name that will not do is refused with the reason.
-TextOutput AskOutputFile(Shell& shell, const Prompt& prompt, Unfinished unfinished = Unfinished::kKeep);
+TextOutput AskOutputFile(Shell& shell, const Prompt& prompt, Unfinished unfinished = Unfinished::kKeep,
+                         NameCase name_case = NameCase::kAsTyped);
 
 /// Asks for the name of a map data base until it is one that replaces nothing that the run reads.
 std::string AskMapBaseName(Shell& shell, const Prompt& prompt);
