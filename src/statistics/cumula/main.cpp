@@ -1,0 +1,3 @@
+#include "statistics/cumula/program.h"
+
+int main(int argc, char** argv) { return punkta::RunProgram(argc, argv, punkta::statistics::StartProbabilityProgram); }

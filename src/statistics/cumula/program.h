@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/shell.h"
+
+namespace punkta::statistics {
+
+/// CUMULA: cumulative probability plots of one column after another.
+void StartProbabilityProgram(Shell& plain_shell);
+
+}  // namespace punkta::statistics

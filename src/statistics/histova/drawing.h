@@ -1,0 +1,11 @@
+#pragma once
+
+#include "graphics/stroke_font.h"
+#include "statistics/histova/histogram.h"
+
+namespace punkta::statistics {
+
+/// Draws axes, bars and titles, and puts the pen away.
+void DrawHistogram(Device& device, const StrokeFont& font, const Histogram& histogram, int bar_pen);
+
+}  // namespace punkta::statistics

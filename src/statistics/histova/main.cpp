@@ -1,0 +1,3 @@
+#include "statistics/histova/program.h"
+
+int main(int argc, char** argv) { return punkta::RunProgram(argc, argv, punkta::statistics::StartStatisticsProgram); }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/shell.h"
+
+namespace punkta::statistics {
+
+/// TERNAX: ternary diagrams of three columns at a time.
+void StartTernaryProgram(Shell& plain_shell);
+
+}  // namespace punkta::statistics
