@@ -249,6 +249,36 @@ TEST_F(Histova, AFileWithoutRecordsGetsNoTable) {
   EXPECT_THAT(Run("histova", "\n\n\n1\n\n\n0\n"), AllOf(HasSubstr(kNoStatistics), Not(HasSubstr("Lower Limit"))));
 }
 
+TEST_F(StatisticsProgram, LetteringStandsInItsPlace) {
+  // In this font every character is one stroke, from its starting point to its full height.
+  CopyProjectFiles("support");
+  std::string font;
+  for (const char character : std::string("ABCL.01")) font += std::to_string(character) + ",2\n0,0\n0,32\n";
+  PutFile("0.FNT", font);
+  PutData({"0", "9"});
+
+  const struct {
+    const char* program;
+    std::string answers;
+    std::vector<std::string> strokes;
+  } cases[] = {
+      {"cumula",  // .5, the column, the value axis
+       "1\n\n1,1,50\n\n0,2\n\n" + CopyInto("L.HPG") + "\n\n0\n",
+       {Stroke("5080,711", "4978,711"), Stroke("254,2032", "152,2032"), Stroke("508,2032", "406,2032")}},
+      {"ternax",  // A, B, C
+       "1\n1\n1\n1,1,50\n\n" + CopyInto("L.HPG") + "\n\n0\n",
+       {Stroke("183,1016", "183,1118"), Stroke("6960,1016", "6960,1118"), Stroke("3556,6397", "3556,6499")}},
+      {"histova",  // 0 and 100 on the left and 100 on the right, each after a blank of 76; the column, the limits
+       "\n\n\n1\n\n\n0\n1\n\n0\n\n\n" + CopyInto("L.HPG") + "\n\n\n0\n",
+       {Stroke("750,1016", "750,1087"), Stroke("608,5080", "608,5151"), Stroke("3324,5080", "3324,5151"),
+        Stroke("1524,5182", "1524,5284"), Stroke("1016,610", "1016,712")}},
+  };
+  for (const auto& [program, answers, strokes] : cases) {
+    Run(program, answers, {{"KXFILES", "."}});
+    for (const std::string& stroke : strokes) EXPECT_THAT(Contents("L.HPG"), HasSubstr(stroke)) << program;
+  }
+}
+
 TEST_F(StatisticsProgram, TheRecordedAnswersFitTheSample) {
   std::filesystem::copy_file(kSourceFolder / "samples/SOILS.DAT", "IN.DAT");
   for (const std::string program : {"cumula", "ternax", "histova"}) {
