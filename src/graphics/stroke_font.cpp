@@ -7,7 +7,7 @@ namespace punkta {
 namespace {
 
 constexpr std::size_t kMostFontRows = 4998;
-constexpr GlyphPoint kPenUpRow{-64, -64};
+constexpr int kPenUpMark = -64;
 constexpr float kGridHeight = 32;
 constexpr float kAdvanceInWidths = 1.5F;
 
@@ -43,7 +43,7 @@ void DrawGlyph(Device& device, PlotterPoint at, std::span<const GlyphPoint> glyp
   if (glyph.empty()) return;
   bool in_stroke = false;
   for (const GlyphPoint point : glyph) {
-    if (point == kPenUpRow) {
+    if (point.x == kPenUpMark || point.y == kPenUpMark) {
       in_stroke = false;
     } else if (in_stroke) {
       device.PlotDraw(at + transform(point), Stroke::kSolid);

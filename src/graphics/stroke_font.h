@@ -11,10 +11,9 @@
 
 namespace punkta {
 
-/// A row of a font file: a point on the grid where characters are 32 high, or (-64, -64), which lifts the pen.
+/// A row of a font file: a point on the grid where characters are 32 high. A row with -64 in it lifts the pen.
 struct GlyphPoint {
   int x, y;
-  friend bool operator==(GlyphPoint, GlyphPoint) = default;
 };
 
 /// The strokes of each character.
