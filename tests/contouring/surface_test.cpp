@@ -134,7 +134,7 @@ TEST(NearestContour, MeasuresAcrossASegmentOnlyBetweenItsEnds) {
   };
   EXPECT_EQ(level_at({5, 1}), 10);   // 1 across the first, although its ends are farther than the second's
   EXPECT_EQ(level_at({18, 0}), 20);  // in line with the first, but 8 beyond its end
-  EXPECT_EQ(level_at({12, 0}), 10);
+  EXPECT_EQ(level_at({12, 0}), 10);  // 2 beyond its second end, and 4 from the other line
   EXPECT_EQ(NearestContour({0, 0}).level(), std::nullopt);
 }
 
