@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <future>
 #include <string>
@@ -16,6 +17,8 @@
 
 namespace punkta {
 namespace {
+
+constexpr std::chrono::milliseconds kLongestDeafness{25};
 
 /// A key that types no text, and its twin on the keypad.
 struct SpecialKey {
@@ -88,8 +91,10 @@ class WindowHost : public InteractiveHost {
     std::optional<Speaker> speaker;
     while (!stopping_) {
       Show(*window, timer);
+      // Not SDL_WaitEventTimeout: it wakes itself through a second X connection, and a wake-up that is still on its way
+      // when the window goes ends the process with an X error.
+      std::this_thread::sleep_for(std::min(timer.TimeToNextLook(), kLongestDeafness));
       SDL_Event event;
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(timer.TimeToNextLook().count()));
       while (SDL_PollEvent(&event) != 0) Handle(event, *window, timer);
       Sound(speaker);
     }
