@@ -43,9 +43,12 @@ std::unique_ptr<Port> ConnectPlotter(Console& console, std::string_view device_s
   std::unique_ptr<Port> port = OpenPort(device_string);
   while (true) {
     try {
+      if (!port) port = OpenPort(device_string);
       AskPlotter(*port, kHandshake);
       return port;
     } catch (const FileError& error) {
+      // A device that has gone, as when a cable is pulled, comes back as a new one.
+      if (error.number() == ErrorNumber::kDeviceUnavailable) port.reset();
       ReportPlotterError(console, error);
     }
   }

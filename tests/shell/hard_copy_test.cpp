@@ -74,5 +74,24 @@ TEST_F(HardCopyTest, TheEndOfTheInputEndsTheWaitForASilentPlotter) {
   EXPECT_THAT(host_.transcript(), HasSubstr("DEVICE I/O ERROR ON PLOTTER - RETRYING"));
 }
 
+TEST_F(HardCopyTest, APlotterThatIsUnpluggedAndComesBackIsFoundAgain) {
+  StandInPlotter first({.silent_requests = 1000});
+  StandInPlotter second;
+  std::filesystem::create_symlink(first.path(), "plotter");
+  PutFile("CONFIG8.PLT", (folder_.path() / "plotter").string());
+  const std::jthread puller([&](const std::stop_token& stop) {
+    while (first.Received().empty() && !stop.stop_requested()) std::this_thread::yield();
+    first.Unplug();
+  });
+  host_.Type("\ny\np\n ").Then([&] {
+    std::filesystem::remove("plotter");
+    std::filesystem::create_symlink(second.path(), "plotter");
+  });
+  host_.Type(" \n\n");
+  EXPECT_EQ(Run().status, 0);
+  EXPECT_THAT(host_.transcript(), HasSubstr("ERROR CODE  68  ON OPENING PLOTTER\nHIT ANY KEY TO RETRY"));
+  EXPECT_THAT(second.Received(), testing::Contains("PA 2032,2032;"));
+}
+
 }  // namespace
 }  // namespace punkta
