@@ -96,18 +96,22 @@ TEST(FrequencyTable, LeavesOutValuesBelowTheLowerLimitButNotFromThePercentages) 
   EXPECT_EQ(BuildFrequencyTable({{1, false}, OneTo(10)}, {4, 3}).classes.back().cumulative_percent, 70);
 }
 
-TEST(FrequencyTable, LosesNoValueToRounding) {
-  int endangered = 0;
+TEST(FrequencyTable, LosesNoValueToRoundingAndEndsWithTheMaximum) {
+  int above_last_class = 0, below_last_class = 0;
   for (int lower = 0; lower < 30; ++lower) {
     for (int upper = lower; upper < lower + 49; ++upper) {
       const ClassLimits limits{static_cast<float>(lower) / 10, 0.1F};
       const float maximum = static_cast<float>(upper) / 10;
       const std::vector<int> counts = Frequencies({limits.lower_limit, maximum, maximum}, limits);
       ASSERT_EQ(std::reduce(counts.begin(), counts.end()), 3) << lower << ' ' << upper;
-      endangered += limits.lower_limit + static_cast<float>(counts.size()) * limits.interval <= maximum;
+      ASSERT_GE(counts.back(), 2) << lower << ' ' << upper;
+      const auto class_count = static_cast<float>(counts.size());
+      above_last_class += limits.lower_limit + class_count * limits.interval <= maximum;
+      below_last_class += limits.lower_limit + (class_count - 1) * limits.interval > maximum;
     }
   }
-  EXPECT_GT(endangered, 0);
+  EXPECT_GT(above_last_class, 0);
+  EXPECT_GT(below_last_class, 0);
 }
 
 TEST(ClassLimits, MustGiveOneToFiftyClasses) {

@@ -28,9 +28,10 @@ FrequencyTable BuildFrequencyTable(const SortedColumn& column, ClassLimits limit
   const std::vector<float>& values = column.values();
   const int class_count = ClassCount(limits, column.maximum());
   const auto bound = [limits](int index) { return limits.lower_limit + static_cast<float>(index) * limits.interval; };
-  // The last class is open at the top, since its upper bound may round to the maximum or below.
+  // The maximum belongs to the last class, even where one of that class's bounds is rounded past it.
   const auto first_value = [&](int index) {
-    return index == class_count ? values.end() : std::ranges::lower_bound(values, bound(index));
+    if (index == class_count) return values.end();
+    return std::ranges::lower_bound(values, MinOf(bound(index), column.maximum()));
   };
 
   FrequencyTable table{column.choice().number, limits};

@@ -30,7 +30,10 @@ struct FrequencyTable {
   std::vector<FrequencyClass> classes;
 };
 
-/// For limits without a fault. Every value from the lower limit up is counted.
+/// For limits without a fault. Every value from the lower limit up is counted, the maximum in the last class.
+///
+/// The bounds are worked out in single precision, so any other value that seems to lie on one can lie just below it:
+/// 9 times 0.1 is above 0.9.
 FrequencyTable BuildFrequencyTable(const SortedColumn& column, ClassLimits limits);
 
 }  // namespace punkta::statistics
