@@ -2,11 +2,15 @@
 
 namespace punkta {
 
-bool CheckColumnNumber(Console& console, int column, int column_count) {
-  if (column <= column_count) return true;
-  console.WriteLine("VALUE IS GREATER THAN # OF COLS.");
+void Complain(Console& console, std::initializer_list<std::string_view> lines) {
+  for (const std::string_view line : lines) console.WriteLine(line);
   console.WriteLine("HIT ANY KEY TO CONTINUE");
   console.WaitForKey();
+}
+
+bool CheckColumnNumber(Console& console, int column, int column_count) {
+  if (column <= column_count) return true;
+  Complain(console, {"VALUE IS GREATER THAN # OF COLS."});
   return false;
 }
 

@@ -1,5 +1,6 @@
 #include "statistics/histova/dialogue.h"
 
+#include "charts/prompts.h"
 #include "charts/start_up.h"
 #include "shell/guards.h"
 #include "statistics/column_dialogue.h"
@@ -10,7 +11,7 @@ namespace {
 
 constexpr int kStandardBarPen = 3;
 
-const char* Complaint(LimitsFault fault) {
+const char* MessageFor(LimitsFault fault) {
   switch (fault) {
     case LimitsFault::kZeroInterval:
       return "INVALID VALUE OF ZERO FOR CLASS INTERVAL";
@@ -46,11 +47,9 @@ ClassLimits AskClassLimits(Console& console, const SortedColumn& column) {
                              console.Ask<float>("Enter Class Interval: ")};
     const std::optional<LimitsFault> fault = FindFault(limits, column.maximum());
     if (!fault) return limits;
-    console.WriteLine(Complaint(*fault));
-    console.WriteLine(fault == LimitsFault::kZeroInterval ? "RESPECIFIY LOWER LIMIT AND CLASS INTERVAL"
-                                                          : "RESPECIFY LOWER LIMIT AND CLASS INTERVAL");
-    console.WriteLine("HIT ANY KEY TO CONTINUE");
-    console.WaitForKey();
+    const char* request = fault == LimitsFault::kZeroInterval ? "RESPECIFIY LOWER LIMIT AND CLASS INTERVAL"
+                                                              : "RESPECIFY LOWER LIMIT AND CLASS INTERVAL";
+    Complain(console, {MessageFor(*fault), request});
   }
 }
 
