@@ -26,7 +26,8 @@ ChartInput StartProgram(PlotShell& shell, const Title& title, SymbolLoading symb
 ValueScratch LoadValues(Shell& shell, ChartInput input,
                         const std::function<void(std::span<const float>)>& inspect = {});
 
-/// Leaves the graphics screen for a cleared text screen, white on blue.
+/// Leaves the graphics screen for a cleared text screen, white on blue. Unlike `PlotShell::ShowTextScreen`, it does so
+/// whatever the monitor.
 void ReturnToTextScreen(Screen& screen);
 
 }  // namespace punkta

@@ -40,6 +40,7 @@ void PlotScatterPoints(Device& device, const ValueScratch& data, const ScatterSe
   });
 }
 
+/// On the plot that is the line alone: the numbers stand on the prompt line, see `ResultsLine`.
 void ShowRegressionResults(Device& device, const ScatterSetup& setup, const std::optional<Regression>& fit) {
   device.SelectFramePen();
   device.SetLineType(0);

@@ -67,6 +67,8 @@ std::optional<Moments> MomentsOf(std::span<const float> values) {
 /// For at least two values. `share` is the level as a fraction.
 float Percentile(std::span<const float> sorted, float share) {
   const auto n = static_cast<double>(sorted.size());
+  // The product is left in double: rounded to single, 95 percent of 10 would be 9.5 and stand nearest to the last
+  // value.
   const int nearest = RoundToEven(share * n);
   if (nearest == 0) return sorted.front();
   if (nearest == std::ssize(sorted)) return sorted.back();

@@ -15,8 +15,9 @@ void WriteAxes(MapBase& base, const Histogram& histogram) {
   const float left = Histogram::kLeft, right = histogram.right(), bottom = Histogram::kBase, top = Histogram::kTop;
   const std::vector<PercentMark>& marks = histogram.marks;
   base.WriteMapRecord(kAxes, {{left, top}, {left, bottom}, {right, bottom}, {right, top}});
-  for (const PercentMark& mark : marks)
+  for (const PercentMark& mark : marks) {
     base.WriteMapRecord(kPercentTick, {{left - kTickLength, mark.y}, {left, mark.y}});
+  }
   for (const PercentMark& mark : marks) {
     base.WriteMapRecord(kPercentTick, {{right, mark.y}, {right + kTickLength, mark.y}});
   }
@@ -24,8 +25,9 @@ void WriteAxes(MapBase& base, const Histogram& histogram) {
     base.WriteMapRecord(LabelOf(mark), {{left - (mark.label_length + kTickLength), mark.y}});
   }
   for (const PercentMark& mark : marks) base.WriteMapRecord(LabelOf(mark), {{right, mark.y}});
-  for (const float x : histogram.class_edges)
+  for (const float x : histogram.class_edges) {
     base.WriteMapRecord(kClassTick, {{x, bottom}, {x, Histogram::kClassTickEnd}});
+  }
 }
 
 }  // namespace
