@@ -1,0 +1,179 @@
+#include <cstdio>
+
+#include "platform/file_names.h"
+#include "sectrix_fixture.h"
+#include "support/map_base_reader.h"
+#include "support/stand_in_plotter.h"
+
+namespace punkta::sections {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAreArray;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+/// A diagonal of 19340 units leaves the pen table's lengths as they are.
+constexpr const char* kPlotFile = "ID\nA.HPG\n0,0,19340,0\n";
+
+/// The commands on one line, with each move as "M x,y" and each draw as "D x,y".
+std::string Brief(const std::vector<std::string>& commands) {
+  std::string text;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    int x = 0, y = 0;
+    if (std::sscanf(commands[i].c_str(), "PA%d,%d;", &x, &y) == 2) {
+      text += (commands[i - 1] == "PD;" ? "D " : "M ") + std::to_string(x) + ',' + std::to_string(y) + ' ';
+    } else if (commands[i] != "PU;" && commands[i] != "PD;") {
+      text += commands[i] + ' ';
+    }
+  }
+  return text;
+}
+
+class Output : public SectrixTest {
+ protected:
+  /// Without glyphs, all that is left of a text is a move past each of its characters.
+  static void RemoveGlyphs() { PutFile("0.FNT", "32,0\n"); }
+
+  std::string PlotFile() {
+    Script().Type(kSection).Type(" \n").Type(kPlotFile);
+    Finish("\nX");
+    return Brief(Lines(Contents("A.HPG")));
+  }
+
+  StoredMapBase Exported() {
+    Script().Type(kSection);
+    Finish(" yes\nBASE\nA long title\nX");
+    return ReadMapBase("BASE");
+  }
+};
+
+TEST_F(Output, AStackedSectionInAPlotFile) {
+  RemoveGlyphs();
+  PutPlan("C,0,50,10,25\n1,2,3,1,1,0\n2,3,0,0,0,0\n");
+  const auto text = [](int x, int y, int length, bool upright = false) {
+    std::string moves;
+    for (int i = 0; i < length; ++i) {
+      (upright ? y : x) += 76;
+      moves += "M " + std::to_string(x) + ',' + std::to_string(y) + ' ';
+    }
+    return moves;
+  };
+  const std::string left_scale = "M 916,0 D 1016,0 " + text(674, 0, 2) + "M 916,2540 D 1016,2540 " +
+                                 text(603, 2540, 3) + "M 916,5080 D 1016,5080 " + text(603, 5080, 3) +
+                                 "M 1016,5080 D 1016,0 " + text(100, 0, 5, true);
+  const std::string right_scale = "M 6096,0 D 6196,0 " + text(6296, 0, 2) + "M 6096,2540 D 6196,2540 " +
+                                  text(6296, 2540, 3) + "M 6096,5080 D 6196,5080 " + text(6296, 5080, 3) +
+                                  "M 6096,5080 D 6096,0 " + text(7012, 0, 6, true);
+  EXPECT_EQ(
+      PlotFile(),
+      "IN; RO; IP; IW; SS; VS  25; FS  2; SP 1; LT; " + left_scale + "M 1016,0 D 6096,0 " + right_scale +
+          "SP 2; LT  3,   1.000; M 2032,508 D 5080,508 M 5080,1524 D 2794,1524 M 4318,2540 D 5080,2540 "
+          "LT; M 2032,1016 D 3556,2032 D 5080,3048 D 5080,0 D 3556,0 D 2032,0 D 2032,1016 "
+          "SP 3; LT; LT; M 2032,3048 D 3556,2032 D 5080,4064 D 5080,3048 D 3556,2032 D 2032,1016 D 2032,3048 SP 0; ");
+}
+
+TEST_F(Output, AProfileIsClippedAndItsScaleEndsAtTheLastTick) {
+  RemoveGlyphs();
+  PutPlan("P,15,40,10,10\n1,12,18,2,0.5,0\n");
+  const std::string plot = PlotFile();
+  EXPECT_THAT(plot,
+              HasSubstr("LT; M 916,0 D 1016,0 M 916,1016 D 1016,1016 M 916,2032 D 1016,2032 M 1016,2032 D 1016,0"));
+  EXPECT_THAT(plot, EndsWith("SP 12; LT  6,   4.000; LT  6,   4.000; M 2794,0 D 3556,508 D 5080,1524 SP 0; "));
+}
+
+TEST_F(Output, ACrossHatchFillsALayerWhoseFirstSitesCoincide) {
+  PutSites({"A,2,4,0,0,0,10,0", "B,2,6,0,0,0,10,0", "C,4,5,0,0,0,10,0"});
+  PutPlan("C,0,50,10,25\n1,2,0,2,1,0\n");
+  EXPECT_THAT(PlotFile(), HasSubstr("SP 2; LT; M 2032,508 D 3048,508 M 2540,0 D 2540,1016 LT; "));
+}
+
+TEST_F(Output, LineTypesComeFromThePenTableOrAreSolid) {
+  PutPlan("P,0,50,10,25\n1,2,15,0,0,0\n");
+  const auto pixels_of_the_line = [&] {
+    int count = 0;
+    Script().Type(kSection).Then([&] { count = host().CountPixels(ColourNumber(2)); });
+    Finish(" \nX");
+    return count;
+  };
+  const int dashed = pixels_of_the_line();  // eight pixels on and eight off
+  PutFile("CONFIG8.PLT", "LPT1:\n");
+  EXPECT_NEAR(pixels_of_the_line(), 2 * dashed, 20);
+  RemoveFile("CONFIG8.PLT");
+  EXPECT_THAT(PlotFile(), HasSubstr("SP 2; LT; LT; "));
+
+  PutFile("CONFIG8.PLT", "LPT1:\n0\n0\n0\n1,0.2\n");
+  Script().Type(kSection);
+  EXPECT_THAT(Run().message, HasSubstr("A LINE PATTERN OF THE PEN TABLE"));
+}
+
+TEST_F(Output, ThePlotterStartsFiftyUnitsFromItsCorner) {
+  StandInPlotter plotter({.papers = {{-5000, -4000, 5000, 4000}}});
+  const std::string table = Contents("CONFIG8.PLT");
+  PutFile("CONFIG8.PLT", '"' + plotter.DeviceString() + '"' + table.substr(table.find('\n')));
+  host().Type(kSection).Type(" \nIp\n \n").Type(kPlotFile);
+  Finish("\nX");
+  const std::string plot = Brief(plotter.Received());
+  EXPECT_THAT(plot, HasSubstr("OP; SS; VS  25; FS  2; SP 1; LT; M -4034,-3950 D -3934,-3950 "));
+  EXPECT_THAT(plot, EndsWith("D -2918,-2934 D -2918,-902 SP 0; "));
+  EXPECT_THAT(Brief(Lines(Contents("A.HPG"))), HasSubstr("SP 1; LT; M 916,0 "));
+}
+
+TEST_F(Output, APlotFileIsClosedHoweverItsDrawingEnds) {
+  host().Type(kSection).Type(" \nID\nsites.dat\nNO/SUCH.HPG\nA.HPG\n0,0,1,1\n");  // and the input ends at the question
+  EXPECT_EQ(Run().status, 1);
+  EXPECT_THAT(Contents("SITES.DAT"), StartsWith("5,2,1,C"));
+  EXPECT_THAT(Contents("A.HPG"), EndsWith("SP 0;\r\n"));
+
+  Script().Type(kSection).Type(" \n").Type(kPlotFile).Press(kPauseKey);
+  Finish("QX");
+  EXPECT_THAT(Lines(Contents("A.HPG")), Not(Contains("SP 3;")));
+  EXPECT_THAT(Contents("A.HPG"), EndsWith("SP 0;\r\n"));
+}
+
+TEST_F(Output, TheDataBaseHoldsTheFrameTheTicksAndTheLayers) {
+  PutPlan("C,10,50,10,30\n1,2,0,0,0,0\n2,3,0,0,0,0\n");  // the minimum is taken off each layer
+  const StoredMapBase base = Exported();
+  EXPECT_EQ(base.title, "A long t");
+  EXPECT_THAT(base.corners, ElementsAreArray<StoredPoint>({{0, 4.07F}, {0, 0}, {7, 0}, {7, 4.07F}}));
+  const std::tuple<double, double, std::vector<StoredPoint>> expected[] = {
+      {91, 0, {{1, 4}, {1, 0}, {6, 0}, {6, 4}}},
+      {92, 0, {{0.9F, 0}, {1, 0}}},
+      {92, 0, {{0.9F, 3}, {1, 3}}},
+      {92, 0, {{6, 0}, {6.1F, 0}}},
+      {92, 0, {{6, 3}, {6.1F, 3}}},
+      {192, 10, {{6, 0}}},
+      {192, 50, {{6, 4}}},
+      {401, 0, {{2, 0}, {3.5, 1}, {5, 2}, {5, 0}, {3.5, 0}, {2, 0}, {2, 0}}},
+      {402, 0, {{2, 1}, {3.5, 0}, {5, 2}, {5, 2}, {3.5, 1}, {2, 0}, {2, 1}}},
+  };
+  ASSERT_EQ(base.lines.size(), std::size(expected));
+  for (std::size_t i = 0; i < base.lines.size(); ++i) {
+    EXPECT_EQ(std::tuple(base.lines[i].code, base.lines[i].first_attribute, base.lines[i].points), expected[i]);
+  }
+}
+
+TEST_F(Output, ADepthAxisIsExportedWithItsTicks) {
+  PutPlan("P,40,0,-10,-20\n2,1,0,0,0,0\n");
+  const StoredMapBase base = Exported();
+  EXPECT_EQ(base.LinesWithCode(92).size(), 6U);
+  EXPECT_THAT(base.LinesWithCode(2).at(0).points, ElementsAreArray<StoredPoint>({{2, 2}, {3.5, 4}, {5, 3}}));
+}
+
+TEST_F(Output, TheFirstFiveHundredSitesAreTakenAndEqualsComeLastFirst) {
+  std::vector<std::string> records;
+  for (int i = 1; i <= 503; ++i)
+    records.push_back("S," + std::to_string(i % 2 * 4 + 2) + ",5,0,0,0,0," + std::to_string(i));
+  PutSites(records);
+  PutPlan("P,0,1,1,1\n2,1,0,0,0,0\n");
+  std::vector<StoredPoint> expected;
+  for (int i = 500; i > 0; i -= 2) expected.push_back({2, static_cast<double>(i)});
+  for (int i = 499; i > 0; i -= 2) expected.push_back({4, static_cast<double>(i)});
+  EXPECT_EQ(Exported().LinesWithCode(2).at(0).points, expected);
+  EXPECT_EQ(TimesShown("500 PT LIMIT EXCEEDED"), 3);
+}
+
+}  // namespace
+}  // namespace punkta::sections
