@@ -12,6 +12,10 @@ struct Invocation {
   std::vector<std::string> environment;  ///< NAME=value, in order
 };
 
+/// To be called before anything is opened. A standard stream that the program was started without gets a stand-in on
+/// which every use fails, so that no file takes its number and is read as answers or written with the transcript.
+void ReserveStandardStreams();
+
 Invocation InvocationOf(int argc, const char* const* argv);
 
 /// Seconds since midnight, in local time.

@@ -63,6 +63,7 @@ Outcome RunProgram(Host& host, const Invocation& invocation, const Program& prog
 }
 
 int RunProgram(int argc, const char* const* argv, const Program& program) {
+  ReserveStandardStreams();
   CatchSignals();
   const Invocation invocation = InvocationOf(argc, argv);
   Outcome outcome;

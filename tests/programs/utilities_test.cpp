@@ -80,5 +80,15 @@ TEST_F(Utilities, ARunThatIsCutShortFailsAndLeavesNothingBehind) {
   EXPECT_EQ(ListFiles("*"), before);
 }
 
+TEST_F(Utilities, AClosedStandardStreamFailsTheRunInsteadOfHangingIt) {
+  for (const auto& [closing, complaint] : {std::pair{"<&-", "THE INPUT ENDED"}, {">&-", "WRITE STANDARD OUTPUT"}}) {
+    ChildProcess coordex({"sh", "-c", std::string("exec \"$0\" SOILS.DAT ") + closing, kBinaryFolder / "bin/coordex"},
+                         {.environment = {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}}});
+    coordex.Send("2\nOUT.DAT\n");
+    EXPECT_EQ(coordex.Wait(), 1) << closing;
+    EXPECT_THAT(coordex.Errors(), testing::HasSubstr(complaint));
+  }
+}
+
 }  // namespace
 }  // namespace punkta
