@@ -13,7 +13,7 @@
 namespace punkta {
 namespace {
 
-/// A signal handler can reach nothing but process-wide state, so this is the one piece of it in the suite.
+/// Process-wide, because a signal handler can reach nothing else.
 struct PendingInterrupt {
   PendingInterrupt() {
     if (pipe2(alarm.data(), O_CLOEXEC | O_NONBLOCK) != 0) alarm = {-1, -1};

@@ -123,6 +123,12 @@ TEST_F(TerminalHostTest, DrawsTakesKeysAndIsRestoredAfterCtrlC) {
   ExpectRestored();
 }
 
+TEST_F(TerminalHostTest, IsRestoredAfterACrash) {
+  Enter("crash");
+  ASSERT_TRUE(Shows("\nREADY>"));
+  ExpectRestored();
+}
+
 TEST_F(TerminalHostTest, FollowsResizingSuspendingAndHangingUp) {
   Enter("text");
   ASSERT_TRUE(Shows("╚══"));

@@ -5,7 +5,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 
 namespace punkta {
@@ -20,6 +22,45 @@ bool InBackground() {
   return foreground > 0 && foreground != getpgrp();
 }
 
+constexpr std::array kCrashSignals{SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGSEGV};
+
+/// What it takes to give the terminal back from a signal handler, which can reach nothing but process-wide state.
+struct Rescue {
+  int output;
+  termios modes;
+  std::array<struct sigaction, kCrashSignals.size()> earlier_actions;
+};
+
+Rescue& TheRescue() {
+  static Rescue rescue;
+  return rescue;
+}
+
+void StopWatchingForCrash() {
+  for (std::size_t i = 0; i < kCrashSignals.size(); ++i) {
+    sigaction(kCrashSignals[i], &TheRescue().earlier_actions[i], nullptr);
+  }
+}
+
+void GiveBackAndCrash(int number, siginfo_t* origin, void* /*context*/) {
+  [[maybe_unused]] const ssize_t written = write(TheRescue().output, kLeave.data(), kLeave.size());
+  tcsetattr(STDIN_FILENO, TCSANOW, &TheRescue().modes);
+  StopWatchingForCrash();
+  // A fault comes again by itself on return, with its address; a signal that was sent does not.
+  if (origin->si_code <= 0) raise(number);
+}
+
+void WatchForCrash(int output, const termios& modes) {
+  TheRescue().output = output;
+  TheRescue().modes = modes;
+  struct sigaction action {};
+  action.sa_sigaction = GiveBackAndCrash;
+  action.sa_flags = SA_SIGINFO;
+  for (std::size_t i = 0; i < kCrashSignals.size(); ++i) {
+    sigaction(kCrashSignals[i], &action, &TheRescue().earlier_actions[i]);
+  }
+}
+
 }  // namespace
 
 bool Terminal::IsThere() {
@@ -32,6 +73,7 @@ void Terminal::Take() {
   termios modes{};
   if (taken() || InBackground() || tcgetattr(STDIN_FILENO, &modes) != 0) return;
   found_ = modes;
+  WatchForCrash(output_, modes);
   modes.c_iflag = (modes.c_iflag | ICRNL) & ~(IXON | INLCR | IGNCR | ISTRIP);
   modes.c_lflag = (modes.c_lflag | ISIG | NOFLSH) & ~(ICANON | ECHO | ECHONL | IEXTEN);
   modes.c_cc[VMIN] = 1;
@@ -44,6 +86,7 @@ void Terminal::GiveBack() {
   if (found_) {
     Write(kLeave);
     tcsetattr(STDIN_FILENO, TCSANOW, &*found_);
+    StopWatchingForCrash();
   }
   found_.reset();
 }

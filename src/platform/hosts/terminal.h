@@ -10,7 +10,7 @@
 namespace punkta {
 
 /// The terminal on standard input. While it is taken it shows its alternate screen and hands over each key at once,
-/// without echo; Ctrl-C and Ctrl-Z remain signals. It is given back as it was found.
+/// without echo; Ctrl-C and Ctrl-Z remain signals. It is given back as it was found, even after a crash.
 class Terminal {
  public:
   /// Whether standard input is a terminal that can be drawn on.

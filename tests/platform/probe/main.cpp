@@ -2,6 +2,7 @@
 // and notes what it received in the file LOG.
 
 #include <array>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -91,6 +92,8 @@ void Obey(Console& console, const std::string& command) {
     Loop(console);
   } else if (command == "BEEP") {
     console.Beep();
+  } else if (command == "CRASH") {
+    std::abort();
   } else {
     Log("UNKNOWN " + command);
   }
