@@ -148,6 +148,12 @@ TEST_F(WindowHostTest, PaintsWhileTheProgramComputesAndPicksAtAnySize) {
   EXPECT_EQ(probe_->Wait(), 0);
 }
 
+TEST_F(WindowHostTest, LosingTheDisplayIsLikeClosingTheWindowWithNobodyLeftToAsk) {
+  server_.Signal(SIGTERM);
+  EXPECT_EQ(probe_->Wait(), 1);
+  EXPECT_EQ(ProbeLog(), "STOPPED: THE WINDOW WAS CLOSED\n");
+}
+
 #endif
 
 }  // namespace

@@ -34,7 +34,9 @@ void InteractiveHost::WaitOrKey(std::chrono::milliseconds duration) {
 }
 
 void InteractiveHost::ThrowIfInputEnded() {
-  if (input_ended_) throw Interrupted(Interrupted::Cause::kEndOfInput);
+  if (!input_ended_) return;
+  ThrowIfInterrupted();  // it may be what ended the input, and says more
+  throw Interrupted(Interrupted::Cause::kEndOfInput);
 }
 
 void InteractiveHost::QueueKey(Key key) {

@@ -1,5 +1,7 @@
 #include "platform/hosts/sdl/window.h"
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -29,6 +31,18 @@ int DefaultZoom() {
   return std::max(1, std::min(desktop.w / kLeastWidth, (desktop.h - kRoomForTheTitle) / kLeastHeight));
 }
 
+/// Xlib ends the process when it loses its server, unless its handler for that never returns. SDL has loaded the
+/// library if it uses it, so there is no need to link it.
+void ThrowOnDisplayLoss() {
+  using Handler = int (*)(void* display);
+  void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (xlib == nullptr) return;
+  if (const auto set_handler = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetIOErrorHandler"))) {
+    set_handler([](void* /*display*/) -> int { throw DisplayLost{}; });
+  }
+  dlclose(xlib);
+}
+
 std::unique_ptr<Window> OpenWith(const Driver& driver, const std::string& title) {
   const HushedErrors hushed;
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -55,15 +69,23 @@ std::unique_ptr<Window> Window::Open(const std::string& title) {
   for (const Driver& driver : kDrivers) {
     const char* display = std::getenv(driver.display_variable);
     if (display == nullptr || *display == '\0') continue;
-    if (std::unique_ptr<Window> window = OpenWith(driver, title)) return window;
+    if (std::unique_ptr<Window> window = OpenWith(driver, title)) {
+      ThrowOnDisplayLoss();
+      return window;
+    }
   }
   return nullptr;
 }
 
 Window::~Window() {
   stretched_.reset();
-  SDL_DestroyWindow(window_);
-  SDL_Quit();
+  if (window_ == nullptr) return;
+  try {
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+  } catch (const DisplayLost&) {
+    // The window has gone with it.
+  }
 }
 
 int Window::RefreshRate() const {

@@ -9,6 +9,9 @@
 
 namespace punkta {
 
+/// Thrown out of any call of SDL that finds the X server gone. The window must then be abandoned.
+struct DisplayLost {};
+
 /// A resizable window on a real display, which shows an image at 4 by 3 between black bars. SDL runs for as long as it
 /// lives, and must be used from the thread that opened it.
 class Window {
@@ -20,6 +23,9 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
+
+  /// Leaves the window and SDL as they are, for there is no display left to close them on.
+  void Abandon() { window_ = nullptr; }
 
   int RefreshRate() const;
 

@@ -87,15 +87,25 @@ class WindowHost : public InteractiveHost {
     const std::unique_ptr<Window> window = Window::Open(title);
     opened.set_value(window != nullptr);
     if (!window) return;
-    RepaintTimer timer(screen().frame(), window->RefreshRate());
+    try {
+      Serve(*window);
+    } catch (const DisplayLost&) {
+      window->Abandon();
+      RequestInterrupt(Interrupted::Cause::kWindowClosed);
+      EndInput();  // nobody could answer a parting question
+    }
+  }
+
+  void Serve(Window& window) {
+    RepaintTimer timer(screen().frame(), window.RefreshRate());
     std::optional<Speaker> speaker;
     while (!stopping_) {
-      Show(*window, timer);
+      Show(window, timer);
       // Not SDL_WaitEventTimeout: it wakes itself through a second X connection, and a wake-up that is still on its way
       // when the window goes ends the process with an X error.
       std::this_thread::sleep_for(std::min(timer.TimeToNextLook(), kLongestDeafness));
       SDL_Event event;
-      while (SDL_PollEvent(&event) != 0) Handle(event, *window, timer);
+      while (SDL_PollEvent(&event) != 0) Handle(event, window, timer);
       Sound(speaker);
     }
     Sound(speaker);
