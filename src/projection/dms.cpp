@@ -6,10 +6,13 @@
 namespace punkta {
 namespace {
 
-char LetterOf(const std::string& text) { return text.size() == 1 ? text.front() : '?'; }
+DmsGroup GroupOf(double degrees, double minutes, double seconds, const std::string& hemisphere) {
+  return {degrees, minutes, seconds, hemisphere.empty() ? ' ' : hemisphere.front(), hemisphere.size() > 1};
+}
 
-int SignOf(char letter) {
-  const char upper = UpperCase(letter);
+int SignOf(const DmsGroup& group) {
+  if (group.is_word) return 0;
+  const char upper = UpperCase(group.letter);
   if (upper == 'N' || upper == 'E') return 1;
   return upper == 'S' || upper == 'W' ? -1 : 0;
 }
@@ -21,13 +24,14 @@ double Magnitude(const DmsGroup& group) {
 }  // namespace
 
 DmsGroup ReadDmsGroup(ItemReader& reader, std::string_view what) {
-  const DmsGroup group{reader.Double(what), reader.Double(what), reader.Double(what), LetterOf(reader.Text(what))};
+  const double degrees = reader.Double(what), minutes = reader.Double(what), seconds = reader.Double(what);
+  const DmsGroup group = GroupOf(degrees, minutes, seconds, reader.Text(what));
   if (!std::isfinite(Magnitude(group))) throw reader.Error("NUMBER TOO LARGE FOR " + std::string(what));
   return group;
 }
 
 std::optional<double> DmsToDegrees(const DmsGroup& group) {
-  const int sign = SignOf(group.letter);
+  const int sign = SignOf(group);
   if (sign == 0) return std::nullopt;
   return Magnitude(group) * sign;
 }
@@ -54,7 +58,7 @@ DmsPosition DegreesToDms(GeoPoint point) {
 }
 
 double AngleReader::DmsToDegrees(const DmsGroup& group) {
-  if (const int sign = SignOf(group.letter); sign != 0) {
+  if (const int sign = SignOf(group); sign != 0) {
     last_sign_ = sign;
   } else {
     console_.WriteLine("INVALID CODE ");
@@ -73,7 +77,7 @@ GeoPoint AngleReader::ReadLatLonDms(ItemReader& reader, std::string_view what) {
 GeoPoint AngleReader::ReadLatLonDms(const Prompt& prompt) {
   const auto [d1, m1, s1, letter1, d2, m2, s2, letter2] =
       console_.Ask<double, double, double, std::string, double, double, double, std::string>(prompt);
-  return DmsToDegrees(DmsPosition{{d1, m1, s1, LetterOf(letter1)}, {d2, m2, s2, LetterOf(letter2)}});
+  return DmsToDegrees(DmsPosition{GroupOf(d1, m1, s1, letter1), GroupOf(d2, m2, s2, letter2)});
 }
 
 }  // namespace punkta

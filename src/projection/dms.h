@@ -12,7 +12,8 @@ namespace punkta {
 /// An angle as it was written. Only the letter decides the sign.
 struct DmsGroup {
   double degrees = 0, minutes = 0, seconds = 0;
-  char letter = ' ';  ///< as read; '?' for a text that is not one character
+  char letter = ' ';     ///< as read, or the first of several
+  bool is_word = false;  ///< more characters followed the letter, which makes it invalid
 };
 
 struct DmsPosition {

@@ -24,9 +24,9 @@ TEST(AngleReader, TheLetterGivesTheSignAndAnInvalidOneKeepsTheLast) {
 }
 
 TEST(DegreesToDms, RoundsToThousandthsAndCarries) {
-  EXPECT_THAT(DegreesToDms(-8.25, 'N', 'S'), FieldsAre(8, 15, 0, 'S'));
-  EXPECT_THAT(DegreesToDms(0.001, 'E', 'W'), FieldsAre(0, 0, 3.6, 'E'));
-  EXPECT_THAT(DegreesToDms(10.9999999, 'N', 'S'), FieldsAre(11, 0, 0, 'N'));
+  EXPECT_THAT(DegreesToDms(-8.25, 'N', 'S'), FieldsAre(8, 15, 0, 'S', false));
+  EXPECT_THAT(DegreesToDms(0.001, 'E', 'W'), FieldsAre(0, 0, 3.6, 'E', false));
+  EXPECT_THAT(DegreesToDms(10.9999999, 'N', 'S'), FieldsAre(11, 0, 0, 'N', false));
 }
 
 }  // namespace

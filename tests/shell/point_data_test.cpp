@@ -38,7 +38,7 @@ TEST(PointData, ReadsEveryKindOfLocation) {
 
   const Record dms = RecordsOf("1 1 0 GDMSX\nP 1,39,30,1.5,N,105 15 0 \"w\" 0 0 0 7\n").at(0);
   EXPECT_EQ(dms.location.id, "P 1");
-  EXPECT_THAT(dms.location.dms, FieldsAre(FieldsAre(39, 30, 1.5, 'N'), FieldsAre(105, 15, 0, 'w')));
+  EXPECT_THAT(dms.location.dms, FieldsAre(FieldsAre(39, 30, 1.5, 'N', false), FieldsAre(105, 15, 0, 'w', false)));
   EXPECT_FALSE(dms.location.has_alternate());
   EXPECT_THAT(dms.values, ElementsAre(7));
 

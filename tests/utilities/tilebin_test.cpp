@@ -79,11 +79,12 @@ TEST_F(Tilebin, CopiesTheHeadAndWritesValuesThatReadBackTheSame) {
 }
 
 TEST_F(Tilebin, WritesEachDmsLocationAsItWasRead) {
-  Run("2 0 0 GDMS\nS,10 30.5 0 S,20 75 0 w,0 0 0\nN,0 0 1.25 N,5 6 7 E,0 1 2\n", "2\n2\n");
+  Run("2 0 0 GDMS\nS,10 30.5 0 S,20 75 0 w,0 0 0\nN,0 0 1.25 NORTH,5 6 7 E,0 1 2\n", "2\n2\n");
   EXPECT_THAT(
       Lines(Contents("OUT.DAT")),
       ElementsAre("2 0 0 GDMS", R"("N              "   0  0  1.250 "N"    5  6  7.000 "E"   0   1.00000    2.00000 )",
                   R"("S              "  10 30.5  0.000 "S"   20 75  0.000 "w"   0   0.00000    0.00000 )"));
+  EXPECT_THAT(host_->transcript(), HasSubstr("INVALID CODE"));
 }
 
 TEST_F(Tilebin, AsksForTheRowsFirstOnlyOfAGeographicFile) {
