@@ -22,7 +22,7 @@ class RecordFile {
   RecordFile& operator=(RecordFile&&) = delete;
   ~RecordFile();
 
-  /// The bytes of a record that exists, valid until the next call of any kind.
+  /// The bytes of a record that exists, valid until the next `Write`, `Flush` or `Close`.
   std::string_view Read(std::int32_t record) const;
 
   /// The bytes of a record, to be filled before the next call of any kind. A new record, and any before it that were

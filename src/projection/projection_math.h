@@ -56,12 +56,14 @@ struct MeridianSeries {
   double e0, e1, e2;
 };
 
+/// Of the fourth term, which only the inverse of the Equidistant Conic takes into account.
 double MeridianCoefficient3(double eccentricity_squared);
 
 /// Three terms only, which is within 3 cm on the earth. Coordinates in users' files rest on this very sum.
 double MeridianDistance(const MeridianSeries& series, double phi);
 
-// The inverses of the three functions above. One that fails to converge still gives its last estimate.
+// The inverses of `AuthalicQ`, `ConformalT` and `MeridianDistance`.
+// One that fails to converge still gives its last estimate.
 Projected<double> AlbersInverseLatitude(double e, double q);
 Projected<double> ConformalInverseLatitude(double e, double t);
 Projected<double> MeridianInverseLatitude(double distance, const MeridianSeries& series, double e3 = 0);

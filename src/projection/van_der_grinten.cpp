@@ -12,6 +12,7 @@
 namespace punkta {
 namespace {
 
+/// Just enough halvings to bring a quarter turn within the tolerance: with fewer, every inverse fails to converge.
 constexpr int kMaxPasses = 35;
 
 /// The height on the map above which a latitude counts as high.
