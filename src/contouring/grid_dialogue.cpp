@@ -72,7 +72,7 @@ GridLayout AskGridLayout(Console& console) {
 Grid PrepareGrid(Shell& shell, Plot& plot, std::span<const Triangle> triangles, const Trim& trim) {
   Console& console = shell.console;
   shell.screen.SetForeground(Colour::kWhite);
-  TextOutput file = AskOutputFile(shell, OnPromptLine("ENTER OUTPUT FILENAME: "), Unfinished::kRemove);
+  const std::string name = AskOutputName(shell, OnPromptLine("ENTER OUTPUT FILENAME: "));
   const GridLayout layout = AskGridLayout(console);
   ShowGridSize(shell.screen, layout);
   const auto title = console.Ask<std::string>(OnPromptLine("ENTER OUTPUT TITLE(56 MAX.): "));
@@ -88,6 +88,7 @@ Grid PrepareGrid(Shell& shell, Plot& plot, std::span<const Triangle> triangles, 
 
   console.ShowStatus("WRITING GRID");
   Grid grid = work.Load();
+  TextOutput file = shell.files.OpenOutput(name, Opening::kReplace);
   WriteGridFile(file, title, grid);
   file.Close();
   return grid;

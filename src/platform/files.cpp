@@ -33,6 +33,15 @@ void Files::CheckOutputName(std::string_view name) const {
   }
 }
 
+void Files::CheckWritable(std::string_view name) const {
+  CheckOutputName(name);
+  const std::string path = ResolveName(name);
+  std::error_code ignored;
+  const bool is_new = !std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+  const OpenFile trial(path, is_new ? Opening::kCreate : Opening::kAppend);
+  if (is_new) RemoveFile(path);
+}
+
 ItemReader ReadFile(std::string_view name) {
   auto file = std::make_shared<OpenFile>(ResolveName(name), Opening::kRead);
   return {file->path(), [file](std::span<char> buffer) { return file->Read(buffer); }};

@@ -29,6 +29,9 @@ class Files {
   /// Throws the error 55 that an output of this name would meet.
   void CheckOutputName(std::string_view name) const;
 
+  /// Throws whatever error would keep an output of this name from opening. The disk stays as it is.
+  void CheckWritable(std::string_view name) const;
+
  private:
   std::set<std::string> protected_;
 };

@@ -93,6 +93,13 @@ TextOutput AskOutputFile(Shell& shell, const Prompt& prompt, Unfinished unfinish
   });
 }
 
+std::string AskOutputName(Shell& shell, const Prompt& prompt) {
+  return AskUsableName(shell.console, prompt, [&](const std::string& name) {
+    shell.files.CheckWritable(name);
+    return name;
+  });
+}
+
 std::string AskMapBaseName(Shell& shell, const Prompt& prompt) {
   return AskUsableName(shell.console, prompt, [&](const std::string& name) {
     MapBase::CheckName(shell.files, name);

@@ -41,6 +41,9 @@ enum class NameCase { kAsTyped, kUpper };
 TextOutput AskOutputFile(Shell& shell, const Prompt& prompt, Unfinished unfinished = Unfinished::kKeep,
                          NameCase name_case = NameCase::kAsTyped);
 
+/// The same for a file that is written later: it is neither created nor emptied yet.
+std::string AskOutputName(Shell& shell, const Prompt& prompt);
+
 /// Asks for the name of a map data base until it is one that replaces nothing that the run reads.
 std::string AskMapBaseName(Shell& shell, const Prompt& prompt);
 

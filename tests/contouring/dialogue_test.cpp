@@ -241,14 +241,15 @@ TEST_F(Isoliner, WritesBothCartesianDataBases) {
 }
 
 TEST_F(Isoliner, AsksAgainForAGridThatCannotBeMade) {
+  PutFile("OUT.GRD", std::string(1000, '?'));
   PutFile("IN.TRM", "0,0\n25,0\n25,40\n0,40\n");
-  host_.Type("Y\nIN.TRM\nY\n1\nY\n\n\n\n\n N\nN\nN\nY\nIN.DAT\nNO/WHERE\n\nOUT.GRD\n");
+  host_.Type("Y\nIN.TRM\nY\n1\nY\n\n\n\n\n N\nN\nN\nY\nIN.DAT\nNO/WHERE\n.\n\nOUT.GRD\n");
   host_.Type("0,40,0\n40,0,-10\n0,4,10\n0,40,1E-9\n0,40,.01\n0,40,.01\n-10,30,10\n0,40,40\n").Then([&] {
     EXPECT_EQ(host_.Row(21), std::string(68, ' ') + "    2");
     EXPECT_EQ(host_.Row(23), std::string(68, ' ') + "    5");
   });
   RunToTheEnd(host_.Type("PLANE\nN\n"));
-  EXPECT_EQ(Count(host_.transcript(), "ENTER OUTPUT FILENAME"), 4);
+  EXPECT_EQ(Count(host_.transcript(), "ENTER OUTPUT FILENAME"), 5);
   EXPECT_EQ(Count(host_.transcript(), "ENTER XMIN"), 6);
   EXPECT_EQ(Contents("IN.DAT"), Lattice(25, 5, 10));
   const std::string row = "      0.000000        1.0E38    100.000000    110.000000    120.000000        1.0E38";

@@ -108,11 +108,17 @@ TEST_F(IsolinerProgram, GeographicContoursComeBackAsLatitudeAndLongitude) {
   }
 }
 
-TEST_F(IsolinerProgram, TheEndOfTheInputLeavesNoHalfMadeFiles) {
-  const ProgramRun run = RunExecutable("isoliner", "WATER.DAT", "N\n1\nY\n\n\n\n\n N\nN\nN\nY\nHALF.GRD\n0,12,1\n");
-  EXPECT_EQ(run.status, 1);
+TEST_F(IsolinerProgram, AGridThatIsAbandonedLeavesTheFolderAsItWas) {
+  PutFile("OLD.GRD", "precious");
+  for (const std::string name : {"NEW.GRD", "OLD.GRD"}) {
+    const ProgramRun run =
+        RunExecutable("isoliner", "WATER.DAT", "N\n1\nY\n\n\n\n\n N\nN\nN\nY\n" + name + "\n0,12,1\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.transcript, HasSubstr("ENTER YMIN,YMAX,DY: "));
+  }
   EXPECT_THAT(ListFiles("*.TMP"), IsEmpty());
-  EXPECT_THAT(ListFiles("*.GRD"), IsEmpty());
+  EXPECT_THAT(ListFiles("*.GRD"), testing::ElementsAre("OLD.GRD"));
+  EXPECT_EQ(Contents("OLD.GRD"), "precious");
 }
 
 }  // namespace
