@@ -10,15 +10,16 @@ void ClearPanel(Screen& screen, int first_row, int last_row, int width) {
 
 void ShowMenu(Console& console, MenuItems items) {
   Screen& screen = console.screen();
+  const bool two_colours = screen.mode() == kTwoColour640x200;
   int row = 1;
   screen.WriteAt({row, kPanelColumn}, "FUNCTIONS");
   for (const std::string_view item : items) {
     screen.Locate({++row, kPanelColumn});
-    WriteHotKeys(screen, {item.substr(0, 1), item.substr(1, 9)});
+    WriteHotKeys(screen, {item.substr(0, 1), two_colours ? item.substr(1) : item.substr(1, 9)});
   }
   console.ShowStatus("ENTER DESIRED FUNCTION ");
   screen.Locate({console.prompt_row(), 41});
-  if (screen.mode() == kTwoColour640x200) {
+  if (two_colours) {
     screen.Write("USE HOT KEYS TO SELECT");
   } else {
     WriteHotKeys(screen, {"", "USE ", "HOT KEYS", " TO SELECT "});

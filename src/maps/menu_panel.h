@@ -18,7 +18,8 @@ using MenuItems = std::span<const std::string_view>;
 /// Blanks `width` columns of the panel from `first_row` to `last_row`.
 void ClearPanel(Screen& screen, int first_row, int last_row, int width = 10);
 
-/// Shows "FUNCTIONS" and the items in the panel, and the request to choose on the status line.
+/// Shows "FUNCTIONS" and the items in the panel, and the request to choose on the status line. An item is cut to 10
+/// characters, except on the two-colour screen.
 void ShowMenu(Console& console, MenuItems items);
 
 /// 1 to 9 for the keys A to I, whatever the count of items, and `item_count` for X. Extended keys count by their code.

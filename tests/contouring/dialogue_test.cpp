@@ -78,6 +78,7 @@ TEST_F(Isoliner, KnowsOnlyItsOwnScreens) {
   }
   PutFile("CONFIG8.SCR", "CGAM");
   host_.Type(kContoured + "Y\n").Then([&] {
+    EXPECT_EQ(host_.Row(6), std::string(68, ' ') + "E=CHG. RAD.");
     EXPECT_EQ(host_.Row(25), "ENTER DESIRED FUNCTION                  USE HOT KEYS TO SELECT");
   });
   EXPECT_EQ(RunScripted(host_.Type("XN\nN\n"), IsolinerMain, "IN.DAT", ".").status, 0);
