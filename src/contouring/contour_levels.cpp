@@ -33,6 +33,7 @@ ContourParameters AutomaticParameters(float z_minimum, float z_maximum) {
 double FracPart(double x) { return x - std::floor(x) - (x < 0 ? 1 : 0); }
 
 bool IsWholeMultiple(const ContourParameters& parameters) {
+  if (std::isinf(parameters.maximum - parameters.minimum)) return false;  // the upper levels would overflow too
   const double minimum = parameters.minimum, maximum = parameters.maximum;
   const double fraction = FracPart((maximum - minimum) / parameters.interval);
   const double miss = MinOf(fraction, 1 - fraction) * std::abs(parameters.interval);

@@ -47,9 +47,15 @@ TEST(ContourLevels, TheIntervalMustLeadFromTheMinimumToTheMaximum) {
        {ContourParameters{100, 10, -10}, {0.1F, 0.7F, 0.1F}, {5, 5, 1}, {250.1F, 250.9F, 0.2F}}) {
     EXPECT_TRUE(IsWholeMultiple(good)) << good.minimum << " by " << good.interval;
   }
-  for (const ContourParameters bad : {ContourParameters{10, 100, 14}, {10, 100, -10}, {0, 1, 0.333F}, {0, 1, 50}}) {
+  for (const ContourParameters bad :
+       {ContourParameters{10, 100, 14}, {10, 100, -10}, {0, 1, 0.333F}, {0, 1, 50}, {-3e38F, 3e38F, 1e38F}}) {
     EXPECT_FALSE(IsWholeMultiple(bad)) << bad.minimum << " by " << bad.interval;
   }
+}
+
+TEST(FracPart, IsNegativeBelowZeroEvenForAWholeNumber) {
+  for (const auto& [x, part] : {std::pair{7.0, 0.0}, {2.25, 0.25}, {-2.25, -0.25}, {-7.0, -1.0}})
+    EXPECT_EQ(FracPart(x), part) << x;
 }
 
 TEST(ContourLevels, RunEitherWayAndMeetZeroExactly) {
