@@ -137,7 +137,7 @@ Survey LoadContourPoints(Shell& shell, ItemReader file) {
   SkipCommentLines(file, header);
   std::vector<float> values(header.column_count);
   for (std::int32_t record = 0; record < header.record_count; ++record) {
-    const PointLocation location = ReadPointLocation(file, kind);
+    const PointLocation location = ReadPointLocation(file, kind, PostingAngle::kIgnored);
     ReadPointValues(file, values);
     const std::optional<MapPoint> position = PositionOnMap(shell, location, kind, projection);
     if (!position) continue;

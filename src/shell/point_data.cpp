@@ -54,7 +54,7 @@ void CopyCommentLines(ItemReader& file, const PointDataHeader& header, TextSink&
   for (int i = 0; i < header.comment_count; ++i) output.WriteLine(file.Line("A COMMENT LINE"));
 }
 
-PointLocation ReadPointLocation(ItemReader& file, LocationKind kind) {
+PointLocation ReadPointLocation(ItemReader& file, LocationKind kind, PostingAngle angle) {
   if (kind == LocationKind::kUnknown) {
     throw InputError("FILE " + file.name() + ", LINE 1: EXPECTED GDD, GDMS, C OR N FOR THE LOCATION TYPE");
   }
@@ -68,8 +68,13 @@ PointLocation ReadPointLocation(ItemReader& file, LocationKind kind) {
   } else {
     location.position = ReadPair(file, "X", "Y");
   }
-  location.posting_angle = file.Integer("THE POSTING ANGLE");
-  if (!std::in_range<std::int16_t>(location.posting_angle)) throw file.Error("NUMBER TOO LARGE FOR THE POSTING ANGLE");
+  if (angle == PostingAngle::kIgnored) {
+    file.Double("THE POSTING ANGLE");
+  } else {
+    location.posting_angle = file.Integer("THE POSTING ANGLE");
+    if (!std::in_range<std::int16_t>(location.posting_angle))
+      throw file.Error("NUMBER TOO LARGE FOR THE POSTING ANGLE");
+  }
   location.alternate = ReadPair(file, "THE ALTERNATE POSTING POSITION", "THE ALTERNATE POSTING POSITION");
   return location;
 }

@@ -71,7 +71,10 @@ LocationKind CheckLocationFormat(std::string_view location_type);
 void SkipCommentLines(ItemReader& file, const PointDataHeader& header);
 void CopyCommentLines(ItemReader& file, const PointDataHeader& header, TextSink& output);
 
-PointLocation ReadPointLocation(ItemReader& file, LocationKind kind);
+/// A program that has no use for the posting angle takes any number in its place.
+enum class PostingAngle { kWanted, kIgnored };
+
+PointLocation ReadPointLocation(ItemReader& file, LocationKind kind, PostingAngle angle = PostingAngle::kWanted);
 
 /// One value for each element of `values`.
 void ReadPointValues(ItemReader& file, std::span<float> values);

@@ -139,7 +139,7 @@ TEST_F(Isoliner, ListsDuplicatesOrKeepsTheFirstOfThem) {
 }
 
 TEST_F(Isoliner, KeepsPointsAndSegmentsInTemporaryFilesOfTheirOwn) {
-  PutFile("TRI.DAT", "3,2,0,C\n\" A LONG NAME THAT IS CUT\" 0 0 0 0 0 9 0\nB,8 0 0 0 0 9 4\nC,0 8 0 0 0 9 8\n");
+  PutFile("TRI.DAT", "3,2,0,C\n\" A LONG NAME THAT IS CUT\" 0 0 0 0 0 9 0\nB,8 0 99999.5 0 0 9 4\nC,0 8 0 0 0 9 8\n");
   host_.Type("N\n3\n-1\n2\nY\n.25\n.25\n1\nY\n").Then([] {
     std::vector<std::string> files;
     for (const std::string& name : ListFiles("*.TMP")) files.push_back(Contents(name));
