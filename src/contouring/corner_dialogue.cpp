@@ -1,6 +1,7 @@
 #include "contouring/corner_dialogue.h"
 
 #include <optional>
+#include <string>
 
 #include "maps/corner_entry.h"
 

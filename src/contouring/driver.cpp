@@ -5,6 +5,7 @@
 
 #include "contouring/contour_export.h"
 #include "contouring/grid_dialogue.h"
+#include "contouring/panel.h"
 #include "contouring/parameter_dialogue.h"
 #include "contouring/plot.h"
 #include "contouring/review.h"

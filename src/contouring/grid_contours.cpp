@@ -93,6 +93,7 @@ class Tracer {
 
  private:
   /// The line ends where no free pair continues it: at the border, beside a node without value, or back at its start.
+  /// Coordinates cannot tell that it has closed, since the two crossings beside a node may round to one point.
   ContourLine TraceGridLine(Cell cell, const Crossing& start) {
     ContourLine line{level_, {start.at}};
     Side entry = start.side;

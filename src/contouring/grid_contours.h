@@ -9,7 +9,7 @@
 
 namespace punkta::contouring {
 
-/// A level that crosses this many cells, a saddle counting twice, is not contoured.
+/// A level that crosses this many cells or more, a saddle counting twice, is not contoured.
 inline constexpr std::size_t kPairLimit = 1600;
 
 /// The lines of one level: first those that start on the grid's border, then all others. Cells with a corner without

@@ -13,7 +13,7 @@ namespace punkta::contouring {
 /// A twentieth of the data's width: the first search radius, and the margin around the data.
 float StartingRadius(const Box<Location>& data_area);
 
-/// The map on the graphics screen, beside the panel. It keeps its proportions, whatever window of it is shown.
+/// The map on the graphics screen, beside the panel. A window of it keeps its proportions as far as there is room.
 class Plot {
  public:
   enum class Marker { kPlain, kIdentified };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 #include "contouring/sample.h"
 #include "shell/scratch_file.h"
