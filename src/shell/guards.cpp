@@ -86,10 +86,9 @@ TextOutput AskNewOutputFile(Shell& shell) {
   }
 }
 
-TextOutput AskOutputFile(Shell& shell, const Prompt& prompt, Unfinished unfinished, NameCase name_case) {
+TextOutput AskOutputFile(Shell& shell, const Prompt& prompt, NameCase name_case) {
   return AskUsableName(shell.console, prompt, [&](const std::string& name) {
-    return shell.files.OpenOutput(name_case == NameCase::kUpper ? UpperCase(name) : name, Opening::kReplace,
-                                  unfinished);
+    return shell.files.OpenOutput(name_case == NameCase::kUpper ? UpperCase(name) : name, Opening::kReplace);
   });
 }
 

@@ -38,8 +38,7 @@ TextOutput AskNewOutputFile(Shell& shell);
 enum class NameCase { kAsTyped, kUpper };
 
 /// Asks until the named file has been created or emptied. A name that will not do is refused with the reason.
-TextOutput AskOutputFile(Shell& shell, const Prompt& prompt, Unfinished unfinished = Unfinished::kKeep,
-                         NameCase name_case = NameCase::kAsTyped);
+TextOutput AskOutputFile(Shell& shell, const Prompt& prompt, NameCase name_case = NameCase::kAsTyped);
 
 /// The same for a file that is written later: it is neither created nor emptied yet.
 std::string AskOutputName(Shell& shell, const Prompt& prompt);

@@ -34,7 +34,7 @@ ReportOptions AskReportOptions(Console& console) {
 
 std::optional<TextOutput> AskReportFile(Shell& shell) {
   if (!shell.console.AskYes("SAVE STATISTICS AND FREQUENCY TABLES TO AN ASCII FILE?(y/N): ")) return std::nullopt;
-  TextOutput file = AskOutputFile(shell, "ENTER FILENAME FOR ASCII OUTPUT: ", Unfinished::kKeep, NameCase::kUpper);
+  TextOutput file = AskOutputFile(shell, "ENTER FILENAME FOR ASCII OUTPUT: ", NameCase::kUpper);
   shell.files.Protect(file.path());
   return file;
 }
