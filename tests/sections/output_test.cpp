@@ -1,8 +1,7 @@
-#include <cstdio>
-
 #include "platform/file_names.h"
 #include "sectrix_fixture.h"
 #include "support/map_base_reader.h"
+#include "support/pen_path.h"
 #include "support/stand_in_plotter.h"
 
 namespace punkta::sections {
@@ -18,20 +17,6 @@ using testing::StartsWith;
 /// A diagonal of 19340 units leaves the pen table's lengths as they are.
 constexpr const char* kPlotFile = "ID\nA.HPG\n0,0,19340,0\n";
 
-/// The commands on one line, with each move as "M x,y" and each draw as "D x,y".
-std::string Brief(const std::vector<std::string>& commands) {
-  std::string text;
-  for (std::size_t i = 0; i < commands.size(); ++i) {
-    int x = 0, y = 0;
-    if (std::sscanf(commands[i].c_str(), "PA%d,%d;", &x, &y) == 2) {
-      text += (commands[i - 1] == "PD;" ? "D " : "M ") + std::to_string(x) + ',' + std::to_string(y) + ' ';
-    } else if (commands[i] != "PU;" && commands[i] != "PD;") {
-      text += commands[i] + ' ';
-    }
-  }
-  return text;
-}
-
 class Output : public SectrixTest {
  protected:
   /// Without glyphs, all that is left of a text is a move past each of its characters.
@@ -40,7 +25,7 @@ class Output : public SectrixTest {
   std::string PlotFile() {
     Script().Type(kSection).Type(" \n").Type(kPlotFile);
     Finish("\nX");
-    return Brief(Lines(Contents("A.HPG")));
+    return PenPath(Contents("A.HPG"));
   }
 
   StoredMapBase Exported() {
@@ -57,37 +42,47 @@ TEST_F(Output, AStackedSectionInAPlotFile) {
     std::string moves;
     for (int i = 0; i < length; ++i) {
       (upright ? y : x) += 76;
-      moves += "M " + std::to_string(x) + ',' + std::to_string(y) + ' ';
+      moves += "M" + std::to_string(x) + ',' + std::to_string(y) + ' ';
     }
     return moves;
   };
-  const std::string left_scale = "M 916,0 D 1016,0 " + text(674, 0, 2) + "M 916,2540 D 1016,2540 " +
-                                 text(603, 2540, 3) + "M 916,5080 D 1016,5080 " + text(603, 5080, 3) +
-                                 "M 1016,5080 D 1016,0 " + text(100, 0, 5, true);
-  const std::string right_scale = "M 6096,0 D 6196,0 " + text(6296, 0, 2) + "M 6096,2540 D 6196,2540 " +
-                                  text(6296, 2540, 3) + "M 6096,5080 D 6196,5080 " + text(6296, 5080, 3) +
-                                  "M 6096,5080 D 6096,0 " + text(7012, 0, 6, true);
-  EXPECT_EQ(
-      PlotFile(),
-      "IN; RO; IP; IW; SS; VS  25; FS  2; SP 1; LT; " + left_scale + "M 1016,0 D 6096,0 " + right_scale +
-          "SP 2; LT  3,   1.000; M 2032,508 D 5080,508 M 5080,1524 D 2794,1524 M 4318,2540 D 5080,2540 "
-          "LT; M 2032,1016 D 3556,2032 D 5080,3048 D 5080,0 D 3556,0 D 2032,0 D 2032,1016 "
-          "SP 3; LT; LT; M 2032,3048 D 3556,2032 D 5080,4064 D 5080,3048 D 3556,2032 D 2032,1016 D 2032,3048 SP 0; ");
+  const std::string left_scale = "M916,0 D1016,0 " + text(674, 0, 2) + "M916,2540 D1016,2540 " + text(603, 2540, 3) +
+                                 "M916,5080 D1016,5080 " + text(603, 5080, 3) + "M1016,5080 D1016,0 " +
+                                 text(100, 0, 5, true);
+  const std::string right_scale = "M6096,0 D6196,0 " + text(6296, 0, 2) + "M6096,2540 D6196,2540 " +
+                                  text(6296, 2540, 3) + "M6096,5080 D6196,5080 " + text(6296, 5080, 3) +
+                                  "M6096,5080 D6096,0 " + text(7012, 0, 6, true);
+  EXPECT_EQ(PlotFile(),
+            "IN; RO; IP; IW; SS; VS  25; FS  2; SP 1; LT; " + left_scale + "M1016,0 D6096,0 " + right_scale +
+                "SP 2; LT  3,   1.000; M2032,508 D5080,508 U M5080,1524 D2794,1524 U M4318,2540 D5080,2540 U "
+                "LT; M2032,1016 D3556,2032 D5080,3048 D5080,0 D3556,0 D2032,0 D2032,1016 U "
+                "SP 3; LT; LT; M2032,3048 D3556,2032 D5080,4064 D5080,3048 D3556,2032 D2032,1016 D2032,3048 U SP 0;");
 }
 
 TEST_F(Output, AProfileIsClippedAndItsScaleEndsAtTheLastTick) {
   RemoveGlyphs();
   PutPlan("P,15,40,10,10\n1,12,18,2,0.5,0\n");
   const std::string plot = PlotFile();
-  EXPECT_THAT(plot,
-              HasSubstr("LT; M 916,0 D 1016,0 M 916,1016 D 1016,1016 M 916,2032 D 1016,2032 M 1016,2032 D 1016,0"));
-  EXPECT_THAT(plot, EndsWith("SP 12; LT  6,   4.000; LT  6,   4.000; M 2794,0 D 3556,508 D 5080,1524 SP 0; "));
+  EXPECT_THAT(plot, HasSubstr("LT; M916,0 D1016,0 M916,1016 D1016,1016 M916,2032 D1016,2032 M1016,2032 D1016,0"));
+  EXPECT_THAT(plot, EndsWith("SP 12; LT  6,   4.000; LT  6,   4.000; M2794,0 D3556,508 D5080,1524 U SP 0;"));
 }
 
 TEST_F(Output, ACrossHatchFillsALayerWhoseFirstSitesCoincide) {
   PutSites({"A,2,4,0,0,0,10,0", "B,2,6,0,0,0,10,0", "C,4,5,0,0,0,10,0"});
   PutPlan("C,0,50,10,25\n1,2,0,2,1,0\n");
-  EXPECT_THAT(PlotFile(), HasSubstr("SP 2; LT; M 2032,508 D 3048,508 M 2540,0 D 2540,1016 LT; "));
+  EXPECT_THAT(PlotFile(), HasSubstr("SP 2; LT; M2032,508 D3048,508 U M2540,0 D2540,1016 U LT; "));
+}
+
+TEST_F(Output, AnAbandonedHatchIsReportedWithoutScrollingTheSection) {
+  std::vector<std::string> zigzag;
+  for (int i = 0; i < 120; ++i)
+    zigzag.push_back("S," + std::to_string(i * 0.08) + ",5,0,0,0," + (i % 2 ? "0,0" : "30,0"));
+  PutSites(zigzag);
+  host().Type(kSection).Then([&] {
+    EXPECT_EQ(host().Row(1), "MORE THAN 100 INTERSECTIONS-ABORTING HATCH");
+    EXPECT_EQ(host().Row(29), "");
+  });
+  Finish(" \nX");
 }
 
 TEST_F(Output, LineTypesComeFromThePenTableOrAreSolid) {
@@ -115,10 +110,12 @@ TEST_F(Output, ThePlotterStartsFiftyUnitsFromItsCorner) {
   PutFile("CONFIG8.PLT", '"' + plotter.DeviceString() + '"' + table.substr(table.find('\n')));
   host().Type(kSection).Type(" \nIp\n \n").Type(kPlotFile);
   Finish("\nX");
-  const std::string plot = Brief(plotter.Received());
-  EXPECT_THAT(plot, HasSubstr("OP; SS; VS  25; FS  2; SP 1; LT; M -4034,-3950 D -3934,-3950 "));
-  EXPECT_THAT(plot, EndsWith("D -2918,-2934 D -2918,-902 SP 0; "));
-  EXPECT_THAT(Brief(Lines(Contents("A.HPG"))), HasSubstr("SP 1; LT; M 916,0 "));
+  StringSink received;
+  for (const std::string& line : plotter.Received()) received.WriteLine(line);
+  const std::string plot = PenPath(received.text);
+  EXPECT_THAT(plot, HasSubstr("OP; SS; VS  25; FS  2; SP 1; LT; M-4034,-3950 D-3934,-3950 "));
+  EXPECT_THAT(plot, EndsWith("D-2918,-2934 D-2918,-902 U SP 0;"));
+  EXPECT_THAT(PenPath(Contents("A.HPG")), HasSubstr("SP 1; LT; M916,0 "));
 }
 
 TEST_F(Output, APlotFileIsClosedHoweverItsDrawingEnds) {
