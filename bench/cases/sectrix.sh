@@ -1,4 +1,4 @@
-# Load and project, draw the site map, select the sites within 4 metres of a 12 km line, and draw their section.
+# Load and project, draw the site map, select along a 12 km line that a third of the sites are near, and draw it.
 program=sectrix
 argument=MAP.CTL
 max_ratio=2.5
@@ -11,7 +11,7 @@ prepare() {
 }
 
 answers() {
-  printf '%s\n' '' Y F0.004                                       # projection file, map size, section distance
+  printf '%s\n' '' Y                                              # projection file, map size
   printf '%s\n' AK 39,01,00,N,105,59,00,W 39,06,00,N,105,53,30,W  # the line
   printf '%s\n' '' N X                                            # count of sites, no data base, exit
 }

@@ -9,21 +9,27 @@
 namespace punkta::sections {
 namespace {
 
-constexpr std::size_t kMostSites = 500;
+constexpr int kMostSites = 500;
+
+void ReportSurplusSite(Console& console, int number) {
+  constexpr std::string_view kMessage = "500 PT LIMIT EXCEEDED";
+  console.Beep(2);
+  number == kMostSites + 1 ? console.ShowStatus(kMessage) : console.RepeatStatus(kMessage);
+}
 
 }  // namespace
 
 std::optional<Section> SelectSectionSites(Console& console, const Plot& plot, const SectionLine& line, float distance) {
   const Corridor corridor(line.first.point, line.second.point, distance);
   std::vector<SectionSite> sites;
+  int found = 0;
   const bool complete = ScanSites(console, plot.sites, [&](std::int32_t record, MapPoint site) {
     const std::optional<double> position = corridor.PositionOf(site);
     if (!position) return;
-    if (sites.size() < kMostSites) {
+    if (++found <= kMostSites) {
       sites.push_back({plot.sheet.LengthInInches(*position), record});
     } else {
-      console.Beep(2);
-      console.ShowStatus("500 PT LIMIT EXCEEDED");
+      ReportSurplusSite(console, found);
     }
   });
   console.ClearPromptLine();
