@@ -135,15 +135,21 @@ bool ConfirmMapSize(Console& console, InchPoint size, InchPoint offset, const He
 
 }  // namespace
 
-ControlFile AskPlotControlFile(Shell& shell, std::string first_name) {
+std::optional<ControlFile> AskPlotControlFileOrQuit(Shell& shell, std::string first_name) {
   for (std::string name = std::move(first_name);; name.clear()) {
     while (name.empty()) {
       name = shell.console.AskChoice("ENTER PLOT CONTROL FILENAME(QUIT TO EXIT): ");
-      if (name == "QUIT") ExitProgram();
+      if (name == "QUIT") return std::nullopt;
     }
-    if (std::optional<ItemReader> items = TryOpenInput(shell.files, name)) return {name, *std::move(items)};
+    if (std::optional<ItemReader> items = TryOpenInput(shell.files, name)) return ControlFile{name, *std::move(items)};
     OfferRetry(shell.console, "AN ERROR HAS OCCURRED IN OPEN OF PLOTTING PARAMETERS FILE " + name);
   }
+}
+
+ControlFile AskPlotControlFile(Shell& shell, std::string first_name) {
+  std::optional<ControlFile> control = AskPlotControlFileOrQuit(shell, std::move(first_name));
+  if (!control) ExitProgram();
+  return *std::move(control);
 }
 
 std::variant<ControlHead, AbandonedHead> ReadPlotControlFile(PlotShell& shell, ControlFile& control,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -17,7 +18,10 @@ struct ControlFile {
   ItemReader items;
 };
 
-/// Opens the file called `first_name`, or else asks for a name, until one opens. "QUIT" ends the program.
+/// Opens the file called `first_name`, or else asks for a name, until one opens. Nothing after "QUIT".
+std::optional<ControlFile> AskPlotControlFileOrQuit(Shell& shell, std::string first_name);
+
+/// The same, with "QUIT" as the normal end of the program.
 ControlFile AskPlotControlFile(Shell& shell, std::string first_name);
 
 /// The point-data file that a control file names, read as far as its header.

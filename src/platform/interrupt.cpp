@@ -43,6 +43,7 @@ const char* Interrupted::what() const noexcept {
     case Cause::kEndOfInput:
       return "STOPPED: THE INPUT ENDED BEFORE THE DIALOGUE DID";
     case Cause::kBreak:
+    case Cause::kTerminated:
       break;
   }
   return "STOPPED: INTERRUPTED";
@@ -51,7 +52,9 @@ const char* Interrupted::what() const noexcept {
 void CatchSignals() {
   Pending();
   struct sigaction action {};
-  action.sa_handler = [](int) { RequestInterrupt(Interrupted::Cause::kBreak); };
+  action.sa_handler = [](int number) {
+    RequestInterrupt(number == SIGINT ? Interrupted::Cause::kBreak : Interrupted::Cause::kTerminated);
+  };
   for (const int number : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     struct sigaction before {};
     sigaction(number, nullptr, &before);

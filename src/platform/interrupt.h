@@ -9,11 +9,15 @@ namespace punkta {
 /// it. The run ends with its scratch files deleted and a status that is not 0.
 class Interrupted : public std::exception {
  public:
-  enum class Cause { kWindowClosed = 1, kBreak, kEndOfInput };
+  enum class Cause { kWindowClosed = 1, kBreak, kEndOfInput, kTerminated };
 
   explicit Interrupted(Cause cause) : cause_(cause) {}
 
   Cause cause() const { return cause_; }
+
+  /// Whether it came from the window or the keyboard, so that a last question can still be answered.
+  bool user_is_present() const { return cause_ == Cause::kWindowClosed || cause_ == Cause::kBreak; }
+
   const char* what() const noexcept override;
 
  private:
