@@ -37,6 +37,7 @@ FrameBuffer::FrameBuffer() : cells_(kMostCells), pixels_(kMostPixels) { Reset(kT
 
 void FrameBuffer::Reset(const ScreenMode& mode, Cell blank) {
   mode_ = mode;
+  lowest_drawn_row_ = -1;
   mode_index_.store(static_cast<int>(std::ranges::find(kModes, mode) - kModes.begin()), kRelaxed);
   for (auto& cell : cells_) cell.store(Packed(blank), kRelaxed);
   if (!mode.graphics) return;
@@ -44,7 +45,10 @@ void FrameBuffer::Reset(const ScreenMode& mode, Cell blank) {
 }
 
 void FrameBuffer::PutCell(TextPosition at, Cell cell) {
-  cells_[(at.row - 1) * kTextColumns + at.column - 1].store(Packed(cell), kRelaxed);
+  auto& stored = cells_[(at.row - 1) * kTextColumns + at.column - 1];
+  // A progress line is written for every record, and little of it changes from one to the next.
+  if (stored.load(kRelaxed) == Packed(cell) && (at.row - 1) * mode_.cell_height > lowest_drawn_row_) return;
+  stored.store(Packed(cell), kRelaxed);
   if (mode_.graphics) DrawCharacter(at, cell);
 }
 
@@ -63,6 +67,7 @@ void FrameBuffer::DrawCharacter(TextPosition at, Cell cell) {
 }
 
 void FrameBuffer::Scroll(Cell blank) {
+  lowest_drawn_row_ = mode_.height;  // a last row that was cut off moves up as it is
   Shift(cells_, mode_.text_rows * kTextColumns, kTextColumns, Packed(blank));
   if (mode_.graphics) Shift(pixels_, mode_.width * mode_.height, mode_.width * mode_.cell_height, Colour::kBlack);
 }

@@ -41,7 +41,10 @@ class FrameBuffer {
   void PlaceCursor(TextPosition at, bool visible);
 
   /// `at` must lie on the screen.
-  void PutPixel(Pixel at, Colour colour) { pixels_[at.y * mode_.width + at.x].store(colour, kRelaxed); }
+  void PutPixel(Pixel at, Colour colour) {
+    pixels_[at.y * mode_.width + at.x].store(colour, kRelaxed);
+    if (at.y > lowest_drawn_row_) lowest_drawn_row_ = at.y;
+  }
   Colour PixelAt(Pixel at) const { return pixels_[at.y * mode_.width + at.x].load(kRelaxed); }
 
   /// Tells the hosts that there is something new to show.
@@ -57,6 +60,7 @@ class FrameBuffer {
   void DrawCharacter(TextPosition at, Cell cell);
 
   ScreenMode mode_ = kTextMode;
+  int lowest_drawn_row_ = -1;  // of pixels; the characters below it are whole
   std::atomic<int> mode_index_ = 0;
   std::vector<std::atomic<std::uint16_t>> cells_;
   std::vector<std::atomic<Colour>> pixels_;

@@ -17,6 +17,14 @@ class ScreenTest : public testing::Test {
   Canvas& canvas = screen.canvas();
 };
 
+TEST_F(ScreenTest, ACharacterWrittenAgainCoversWhatWasDrawnOverIt) {
+  screen.SetMode(kColour640x480);
+  screen.WriteAt({2, 1}, "A");
+  canvas.DrawLine({0, 16}, {15, 16}, kRed);
+  screen.WriteAt({2, 1}, "A");
+  EXPECT_EQ(host.CountPixels(kRed), 8);
+}
+
 TEST_F(ScreenTest, TextWrapsAndScrollsAndTheTranscriptFollowsTheMoves) {
   screen.SetColours(Colour::kWhite, Colour::kBlue);
   screen.WriteAt({24, 79}, "ABC");
