@@ -2,7 +2,7 @@
 
 namespace punkta {
 
-void Complain(Console& console, std::initializer_list<std::string_view> lines) {
+void RefuseUntilKey(Console& console, std::initializer_list<std::string_view> lines) {
   for (const std::string_view line : lines) console.WriteLine(line);
   console.WriteLine("HIT ANY KEY TO CONTINUE");
   console.WaitForKey();
@@ -10,7 +10,7 @@ void Complain(Console& console, std::initializer_list<std::string_view> lines) {
 
 bool CheckColumnNumber(Console& console, int column, int column_count) {
   if (column <= column_count) return true;
-  Complain(console, {"VALUE IS GREATER THAN # OF COLS."});
+  RefuseUntilKey(console, {"VALUE IS GREATER THAN # OF COLS."});
   return false;
 }
 

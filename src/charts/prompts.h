@@ -10,7 +10,7 @@
 namespace punkta {
 
 /// Writes what is wrong with an answer and "HIT ANY KEY TO CONTINUE", each on its own line, and waits for a key.
-void Complain(Console& console, std::initializer_list<std::string_view> lines);
+void RefuseUntilKey(Console& console, std::initializer_list<std::string_view> lines);
 
 /// Whether `column` is not above the column count. If it is, a message and a key come first.
 bool CheckColumnNumber(Console& console, int column, int column_count);

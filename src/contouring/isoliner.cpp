@@ -42,8 +42,8 @@ ItemReader OpenRandomPoints(Shell& shell) {
 
 }  // namespace
 
-void IsolinerMain(Shell& base) {
-  PlotShell shell(base, {.loose_marker = "KXFILES", .name_folder_in_failure = true});
+void IsolinerMain(Shell& program_shell) {
+  PlotShell shell(program_shell, {.loose_marker = "KXFILES", .name_folder_in_failure = true});
   ReadScreenConfig(shell);
   shell.ShowTextScreen();
   ShowTitleScreen(shell.screen, {"      I S O L I N E R", "     Version 8.00"});

@@ -3,17 +3,13 @@
 #include <array>
 #include <cstddef>
 
+#include "graphics/screen_device.h"
 #include "maps/map_window.h"
 
 namespace punkta::contouring {
 namespace {
 
 constexpr Colour kFrameColour = ColourNumber(14), kPointColour = ColourNumber(6), kMeshColour = ColourNumber(8);
-
-template <class Point>
-WorldPoint InWorld(Point point) {
-  return {point.x, point.y};
-}
 
 /// A point at the first of `points`, and lines from each to the next.
 template <class Points>

@@ -55,9 +55,10 @@ class Device {
     return {InchesToPlotterUnits({point.x}, offset_.x), InchesToPlotterUnits({point.y}, offset_.y)};
   }
 
-  /// The inverse of `ToUnits`, to within half a plotter unit.
-  InchPoint DeviceToInches(FinePoint point) const {
-    return {(point.x + offset_.x) / kPlotterUnitsPerInch, (point.y + offset_.y) / kPlotterUnitsPerInch};
+  /// The inverse of `ToUnits`, for a point of the screen's world window.
+  InchPoint DeviceToInches(WorldPoint point) const {
+    return {(static_cast<float>(point.x) + offset_.x) / kPlotterUnitsPerInch,
+            (static_cast<float>(point.y) + offset_.y) / kPlotterUnitsPerInch};
   }
 
   /// Tells the user about something that could not be drawn.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "formats/fatal.h"
@@ -15,10 +16,11 @@ namespace {
 constexpr std::size_t kMostFillCrossings = 200;
 constexpr std::size_t kMostHatchCrossings = 100;
 
-/// The x of every place where the horizontal line at `y` crosses the rings, ascending.
+/// The x of every place where the horizontal line at `y` crosses the rings, ascending. They take the room of the last
+/// line's `crossings`, since a map of filled symbols has millions of lines.
 template <class Point>
-std::vector<float> HatchCrossings(float y, std::span<const Point> rings) {
-  std::vector<float> crossings;
+std::vector<float> HatchCrossings(float y, std::span<const Point> rings, std::vector<float> crossings) {
+  crossings.clear();
   std::size_t ring_start = 0;
   for (std::size_t i = 1; i < rings.size(); ++i) {
     const Point a = rings[i - 1];
@@ -38,9 +40,10 @@ std::vector<float> HatchCrossings(float y, std::span<const Point> rings) {
 template <class Point, class DrawStroke>
 bool Sweep(std::span<const Point> rings, std::span<const float> lines, std::size_t most_crossings, DrawStroke stroke) {
   bool backwards = false;
+  std::vector<float> crossings;
   for (const float y : lines) {
     ThrowIfInterrupted();
-    std::vector<float> crossings = HatchCrossings(y, rings);
+    crossings = HatchCrossings(y, rings, std::move(crossings));
     if (crossings.size() > most_crossings) return false;
     if (backwards) std::ranges::reverse(crossings);
     for (std::size_t i = 1; i < crossings.size(); i += 2) stroke(crossings[i - 1], crossings[i], y);

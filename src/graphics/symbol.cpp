@@ -61,6 +61,7 @@ class SymbolPen {
   void Collect(const PreparedSymbol::Step& step) {
     if (step.operation == SymbolOperation::kCircle) {
       const FinePoint centre = Fine(at_);
+      vertices_.reserve(vertices_.size() + UnitCircle().size() + 1);
       const float radius = static_cast<float>(step.by.x) / 2;
       for (const auto [x, y] : UnitCircle()) vertices_.push_back({centre.x + x * radius, centre.y + y * radius});
     } else if (step.operation != SymbolOperation::kPolygon) {

@@ -32,6 +32,9 @@ struct MapData {
   LocationKind kind;  ///< cartesian or geographic
 };
 
+/// How far right and up a map is moved on a real plotter; in a plot file it is not.
+inline constexpr PlotterUnits kPlotterOriginShift{50};
+
 struct ControlHead {
   MapData data;
   MapSheet sheet;

@@ -21,11 +21,6 @@ void Console::ShowStatus(std::string_view text) {
   screen().Write(text.substr(0, kLastPromptColumn));
 }
 
-void Console::RepeatStatus(std::string_view text) {
-  screen().Locate({prompt_row(), 1});
-  screen().RecordAnswer(text);
-}
-
 std::string Console::AskChoice(const Prompt& prompt, std::string_view default_choice) {
   const std::string answer = Ask<std::string>(prompt);
   return UpperCase(answer.empty() ? default_choice : answer);

@@ -63,9 +63,6 @@ class Console {
   /// Blanks the prompt line and writes `text` on it.
   void ShowStatus(std::string_view text);
 
-  /// The same for a text that the prompt line still shows: it is not drawn again, which a record loop cannot afford.
-  void RepeatStatus(std::string_view text);
-
   /// Asks until the answer gives exactly these items (int, float, double or std::string). One item comes back as it
   /// is, several as a tuple: `const auto [pen, symbol, size] = console.Ask<int, int, float>("ENTER ...: ");`
   template <class... Items>

@@ -14,8 +14,6 @@
 namespace punkta::posting {
 namespace {
 
-constexpr PlotterUnits kPlotterOriginShift{50};
-
 struct PlotFile {
   TextOutput output;
   bool continued;

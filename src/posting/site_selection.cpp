@@ -18,10 +18,6 @@ constexpr std::size_t kShownIdLength = 11;
 
 enum class Search { kGoOn, kEnd };
 
-InchPoint DeviceToInch(const Device& screen, WorldPoint point) {
-  return screen.DeviceToInches({static_cast<float>(point.x), static_cast<float>(point.y)});
-}
-
 float Distance(InchPoint a, InchPoint b) {
   const float dx = a.x - b.x;
   const float dy = a.y - b.y;
@@ -129,7 +125,7 @@ class Selection {
     const std::optional<WorldPoint> picked = picker_.PickMapPoint(last_pick_);
     if (!picked) return;
     last_pick_ = *picked;
-    if (MoveLabel(file_, record_, DeviceToInch(device_, *picked))) {
+    if (MoveLabel(file_, record_, device_.DeviceToInches(*picked))) {
       ShowEdit();
     } else {
       Complain(console_, "THAT LOCATION HAS NO LATITUDE AND LONGITUDE", std::chrono::seconds(3));
@@ -166,7 +162,7 @@ void SelectSites(PostingShell& shell, DataFile& file, const PostedMap& map, Worl
   if (!picked) return;
   shell.console.ClearPromptLine();
 
-  const InchPoint centre = DeviceToInch(map.surface().device, *picked);
+  const InchPoint centre = map.surface().device.DeviceToInches(*picked);
   Selection selection(shell, file, map, *picked);
   for (std::int32_t record = 1; record <= file.sites.record_count(); ++record) {
     const std::optional<PostedSite> site = map.Site(record);

@@ -1,6 +1,7 @@
 #include "sections/section_output.h"
 
 #include "formats/output_template.h"
+#include "maps/control_file.h"
 #include "maps/status_line.h"
 #include "sections/pen_table.h"
 #include "sections/section_drawing.h"
@@ -11,8 +12,6 @@
 
 namespace punkta::sections {
 namespace {
-
-constexpr PlotterUnits kPlotterOriginShift{50};
 
 HardCopy OpenHardCopy(PlotShell& shell, PlotterSetup setup, HardCopyKind kind) {
   setup.line_types = ReadPenTable(shell);

@@ -49,7 +49,7 @@ void SiteMap::ZoomWindow() {
                         .mark_second_corner = true,
                         .erase_mark_on_leaving = false};
   if (const auto corners = ZoomWindowCommand(shell_.console, picker_, rules)) {
-    Show({InchesOf(corners->low), InchesOf(corners->high)});
+    Show({device_.DeviceToInches(corners->low), device_.DeviceToInches(corners->high)});
   }
 }
 
@@ -84,7 +84,7 @@ std::optional<MapPoint> SiteMap::PickPoint(Picked picked) {
   const std::optional<WorldPoint> point = picker_.PickMapPoint(Centre());
   if (!point) return std::nullopt;
   if (picked == Picked::kMarked) DrawCrosshair(shell_.screen.canvas(), *point, Colour::kWhite);
-  return plot_.sheet.InchesToMap(InchesOf(*point));
+  return plot_.sheet.InchesToMap(device_.DeviceToInches(*point));
 }
 
 void SiteMap::MarkPoint(MapPoint point) {
@@ -108,10 +108,6 @@ void SiteMap::DrawInWindow(InchPoint at, const PreparedSymbol& symbol) {
 void SiteMap::DrawSite(MapPoint site, Colour colour) {
   device_.SetScreenColour(colour);
   DrawSymbol(device_, UnitsOf(site), site_symbol_, MoveColour::kPen);
-}
-
-InchPoint SiteMap::InchesOf(WorldPoint point) const {
-  return device_.DeviceToInches({static_cast<float>(point.x), static_cast<float>(point.y)});
 }
 
 Box<WorldPoint> SiteMap::WorldWindow() const {

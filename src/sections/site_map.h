@@ -42,7 +42,6 @@ class SiteMap {
   void DrawInWindow(InchPoint at, const PreparedSymbol& symbol);
   void DrawSite(MapPoint site, Colour colour);
   PlotterPoint UnitsOf(MapPoint point) const { return device_.ToUnits(plot_.sheet.MapToInches(point)); }
-  InchPoint InchesOf(WorldPoint point) const;
   Box<WorldPoint> WorldWindow() const;
   WorldPoint Centre() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "maps/status_line.h"
 #include "sections/corridor.h"
 #include "sections/site_scan.h"
 
@@ -14,7 +15,8 @@ constexpr int kMostSites = 500;
 void ReportSurplusSite(Console& console, int number) {
   constexpr std::string_view kMessage = "500 PT LIMIT EXCEEDED";
   console.Beep(2);
-  number == kMostSites + 1 ? console.ShowStatus(kMessage) : console.RepeatStatus(kMessage);
+  // Blanking the line for every repeat would take longer than the whole search.
+  number == kMostSites + 1 ? console.ShowStatus(kMessage) : ShowPrompt(console, kMessage);
 }
 
 }  // namespace

@@ -1,3 +1,3 @@
 #include "xyplot/scatrix.h"
 
-int main(int argc, char** argv) { return punkta::RunProgram(argc, argv, punkta::xyplot::Scatrix); }
+int main(int argc, char** argv) { return punkta::RunProgram(argc, argv, punkta::xyplot::ScatrixMain); }

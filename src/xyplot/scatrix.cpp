@@ -10,7 +10,7 @@
 
 namespace punkta::xyplot {
 
-void Scatrix(Shell& program_shell) {
+void ScatrixMain(Shell& program_shell) {
   PlotShell shell(program_shell);
   ChartInput input = StartProgram(shell, {"   S  C  A  T  R  I  X"});
   if (input.header.record_count == 0) {

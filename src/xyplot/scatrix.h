@@ -5,6 +5,6 @@
 namespace punkta::xyplot {
 
 /// SCATRIX: one column against another on linear or logarithmic axes, with the least-squares line.
-void Scatrix(Shell& program_shell);
+void ScatrixMain(Shell& program_shell);
 
 }  // namespace punkta::xyplot

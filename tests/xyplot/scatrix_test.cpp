@@ -42,7 +42,7 @@ class ScatrixTest : public testing::Test {
     for (const auto& [x, y] : pairs) data += "P," + std::to_string(x) + ',' + std::to_string(y) + '\n';
     PutFile("A.DAT", data);
     host_.Type(answers);
-    return RunScripted(host_, Scatrix, "A.DAT");
+    return RunScripted(host_, ScatrixMain, "A.DAT");
   }
 
   WorkFolder folder_;

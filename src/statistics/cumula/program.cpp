@@ -21,8 +21,8 @@ void RunProbabilityPlot(PlotShell& shell, const ValueScratch& data, const Probab
 
 }  // namespace
 
-void StartProbabilityProgram(Shell& plain_shell) {
-  PlotShell shell(plain_shell);
+void StartProbabilityProgram(Shell& program_shell) {
+  PlotShell shell(program_shell);
   const ValueScratch data = LoadValues(shell, StartProgram(shell, {"   C U M U L A"}, SymbolLoading::kSilent));
   while (const auto setup = AskProbabilitySetup(shell, data.column_count())) RunProbabilityPlot(shell, data, *setup);
 }

@@ -5,6 +5,6 @@
 namespace punkta::statistics {
 
 /// CUMULA: cumulative probability plots of one column after another.
-void StartProbabilityProgram(Shell& plain_shell);
+void StartProbabilityProgram(Shell& program_shell);
 
 }  // namespace punkta::statistics

@@ -49,7 +49,7 @@ ClassLimits AskClassLimits(Console& console, const SortedColumn& column) {
     if (!fault) return limits;
     const char* request = fault == LimitsFault::kZeroInterval ? "RESPECIFIY LOWER LIMIT AND CLASS INTERVAL"
                                                               : "RESPECIFY LOWER LIMIT AND CLASS INTERVAL";
-    Complain(console, {MessageFor(*fault), request});
+    RefuseUntilKey(console, {MessageFor(*fault), request});
   }
 }
 

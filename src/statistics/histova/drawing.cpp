@@ -2,39 +2,27 @@
 
 #include "charts/presentation.h"
 #include "formats/number_form.h"
+#include "graphics/numbered_tick.h"
 #include "graphics/shading.h"
 
 namespace punkta::statistics {
 
 namespace {
 
-constexpr TextStyle kLabelStyle{.width = {51}, .height = {71}};
 constexpr Hatch kBarFill{.angle = {90}, .spacing = {0.01F}};
-constexpr std::int32_t kTickLength = 100;
-constexpr std::int32_t kLabelGap = 100;
 
-enum class Side { kLeft, kRight };
-
-/// Ticks and labels lie on the outside.
-void DrawPercentAxis(Device& device, const StrokeFont& font, const Histogram& histogram, Side side) {
-  const bool left = side == Side::kLeft;
-  const float x = left ? Histogram::kLeft : histogram.right();
-  for (const PercentMark& mark : histogram.marks) {
-    const PlotterPoint tick_start = device.ToUnits({x, mark.y}) + PlotterPoint{left ? -kTickLength : 0, 0};
-    device.PlotLine(tick_start, tick_start + PlotterPoint{kTickLength, 0});
-    const std::int32_t to_label =
-        left ? -RoundToEven(mark.label_length * kPlotterUnitsPerInch + kLabelGap) : kTickLength + kLabelGap;
-    PlotText(device, font, tick_start + PlotterPoint{to_label, 0}, mark.label, kLabelStyle);
-  }
+void DrawPercentAxis(Device& device, const StrokeFont& font, const Histogram& histogram, ScaleSide side) {
+  const float x = side == ScaleSide::kLeft ? Histogram::kLeft : histogram.right();
+  for (const PercentMark& mark : histogram.marks) DrawNumberedTick(device, font, {x, mark.y}, mark.label, side);
   device.PlotLine(InchPoint{x, Histogram::kTop}, {x, Histogram::kBase});
 }
 
 void DrawAxes(Device& device, const StrokeFont& font, const Histogram& histogram) {
   device.SelectFramePen();
   device.SetLineType(0);
-  DrawPercentAxis(device, font, histogram, Side::kLeft);
+  DrawPercentAxis(device, font, histogram, ScaleSide::kLeft);
   device.PlotLine(InchPoint{Histogram::kLeft, Histogram::kBase}, {histogram.right(), Histogram::kBase});
-  DrawPercentAxis(device, font, histogram, Side::kRight);
+  DrawPercentAxis(device, font, histogram, ScaleSide::kRight);
   for (const float x : histogram.class_edges) {
     device.PlotLine(InchPoint{x, Histogram::kBase}, {x, Histogram::kClassTickEnd});
   }

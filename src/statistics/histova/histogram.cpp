@@ -1,6 +1,7 @@
 #include "statistics/histova/histogram.h"
 
 #include "formats/number_form.h"
+#include "graphics/numbered_tick.h"
 
 namespace punkta::statistics {
 
@@ -8,13 +9,12 @@ namespace {
 
 constexpr float kClassWidth = 0.2F;
 constexpr float kPercentPerInch = 25;
-constexpr float kRoomPerCharacter = 0.07F;
 
 float PercentY(float percent) { return Histogram::kBase + percent / kPercentPerInch; }
 
 PercentMark MarkAt(float percent) {
   const std::string label = GeneralForm(percent);
-  return {percent, PercentY(percent), label, static_cast<float>(label.size()) * kRoomPerCharacter};
+  return {percent, PercentY(percent), label, static_cast<float>(label.size()) * kRoomForADigit.value};
 }
 
 Bar BarBetween(float left, float right, float top) {

@@ -42,8 +42,8 @@ void AnalyseColumn(PlotShell& shell, const ValueScratch& data, ColumnChoice choi
 
 }  // namespace
 
-void StartStatisticsProgram(Shell& plain_shell) {
-  PlotShell shell(plain_shell);
+void StartStatisticsProgram(Shell& program_shell) {
+  PlotShell shell(program_shell);
   ChartInput input = StartProgram(shell, kTitle, SymbolLoading::kNone);
   const ReportOptions options = AskReportOptions(shell.console);
   Report report(shell.console, AskReportFile(shell));

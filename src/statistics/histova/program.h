@@ -5,6 +5,6 @@
 namespace punkta::statistics {
 
 /// HISTOVA: statistics, frequency tables and histograms of one column after another.
-void StartStatisticsProgram(Shell& plain_shell);
+void StartStatisticsProgram(Shell& program_shell);
 
 }  // namespace punkta::statistics

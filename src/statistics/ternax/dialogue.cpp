@@ -16,7 +16,7 @@ int AskFurtherColumn(Console& console, int column_count, const Prompt& prompt, s
   while (true) {
     const int column = console.Ask<int>(prompt);
     if (column > 0 && column <= column_count) return column;
-    Complain(console, {refusal});
+    RefuseUntilKey(console, {refusal});
   }
 }
 

@@ -9,8 +9,8 @@
 
 namespace punkta::statistics {
 
-void StartTernaryProgram(Shell& plain_shell) {
-  PlotShell shell(plain_shell);
+void StartTernaryProgram(Shell& program_shell) {
+  PlotShell shell(program_shell);
   const ValueScratch data = LoadValues(shell, StartProgram(shell, {"   T  E  R  N  A  X"}));
   RotationQuestion rotation(shell.console);
   while (const auto setup = AskTernarySetup(shell, data.column_count())) {

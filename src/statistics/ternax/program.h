@@ -5,6 +5,6 @@
 namespace punkta::statistics {
 
 /// TERNAX: ternary diagrams of three columns at a time.
-void StartTernaryProgram(Shell& plain_shell);
+void StartTernaryProgram(Shell& program_shell);
 
 }  // namespace punkta::statistics
