@@ -73,7 +73,7 @@ std::optional<MapPoint> PositionOnMap(Shell& shell, const PointLocation& locatio
   if (!projection) return location.position.AsMapPoint();
   const Projected<MapPoint> projected = projection->Project(GeoPositionOf(location, kind, shell.angles));
   if (projected.ok()) return projected.point;
-  shell.console.WriteLine("POINT " + location.id + " IS LEFT OUT: " + std::string(projected.status.message));
+  shell.console.Notify("POINT " + location.id + " IS LEFT OUT: " + std::string(projected.status.message));
   return std::nullopt;
 }
 

@@ -3,6 +3,14 @@
 #include <string>
 
 namespace punkta {
+namespace {
+
+void ReportFailure(Console& console, const ProjectionStatus& status, const std::string& consequence) {
+  console.Notify(status.message);
+  console.Notify(consequence);
+}
+
+}  // namespace
 
 std::optional<PlacedSite> PlaceSite(Shell& shell, const MapSheet& sheet, const PointLocation& location,
                                     LocationKind kind) {
@@ -13,21 +21,17 @@ std::optional<PlacedSite> PlaceSite(Shell& shell, const MapSheet& sheet, const P
   if (!sheet.Covers(point)) return std::nullopt;
   const Projected<MapPoint> position = projection->Project(point);
   if (!position.ok()) {
-    ReportUnprojectableSite(shell.console, location.id, position.status);
+    ReportFailure(shell.console, position.status,
+                  "SITE " + std::string(Trimmed(location.id)) + " CANNOT BE PROJECTED AND IS LEFT OUT");
     return std::nullopt;
   }
   if (location.has_alternate()) {
     const Projected<MapPoint> alternate = projection->Project(location.alternate.AsGeoPoint());
     if (alternate.ok()) return PlacedSite{position.point, alternate.point};
-    shell.console.WriteLine(alternate.status.message);
-    shell.console.WriteLine("THE ALTERNATE POSITION OF SITE " + std::string(Trimmed(location.id)) + " IS NOT USED");
+    ReportFailure(shell.console, alternate.status,
+                  "THE ALTERNATE POSITION OF SITE " + std::string(Trimmed(location.id)) + " IS NOT USED");
   }
   return PlacedSite{position.point, {0, 0}};
-}
-
-void ReportUnprojectableSite(Console& console, std::string_view id, const ProjectionStatus& status) {
-  console.WriteLine(status.message);
-  console.WriteLine("SITE " + std::string(Trimmed(id)) + " CANNOT BE PROJECTED AND IS LEFT OUT");
 }
 
 }  // namespace punkta

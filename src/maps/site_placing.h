@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 
 #include "maps/map_sheet.h"
 #include "shell/shell.h"
@@ -19,8 +18,5 @@ struct PlacedSite {
 /// be projected is dropped, with a message.
 std::optional<PlacedSite> PlaceSite(Shell& shell, const MapSheet& sheet, const PointLocation& location,
                                     LocationKind kind);
-
-/// Writes the projection's message, and a line that says that the site is left out.
-void ReportUnprojectableSite(Console& console, std::string_view id, const ProjectionStatus& status);
 
 }  // namespace punkta

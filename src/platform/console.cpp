@@ -7,7 +7,8 @@
 namespace punkta {
 namespace {
 
-constexpr std::chrono::seconds kTimeToReadARefusal{3};
+constexpr std::chrono::seconds kTimeToReadALine{3};
+constexpr std::chrono::seconds kTimeToReadAScreen{5};
 
 /// An answer gets at least this many columns; a prompt that leaves fewer is followed by a new line.
 constexpr int kNarrowestAnswer = 4;
@@ -19,6 +20,20 @@ void Console::ClearPromptLine() { ClearTextArea(screen(), {prompt_row(), 1}, {pr
 void Console::ShowStatus(std::string_view text) {
   ClearPromptLine();
   screen().Write(text.substr(0, kLastPromptColumn));
+}
+
+void Console::Notify(std::string_view message) {
+  if (screen().mode().graphics) {
+    ShowStatus(message);
+    WaitOrKey(kTimeToReadALine);
+  } else {
+    WriteLine(message);
+    unread_messages_ = true;
+  }
+}
+
+void Console::GiveTimeToRead() {
+  if (unread_messages_) WaitOrKey(kTimeToReadAScreen);
 }
 
 std::string Console::AskChoice(const Prompt& prompt, std::string_view default_choice) {
@@ -39,6 +54,7 @@ std::string Console::AskLine(const Prompt& prompt) {
   screen().Write(prompt.text);
   if (screen().cursor().column > kTextColumns - kNarrowestAnswer) screen().StartLine();
 
+  unread_messages_ = false;
   LineEditor editor(screen());
   if (const std::optional<std::string> line = host_.TakeLine()) {
     editor.Insert(*line);
@@ -54,10 +70,20 @@ void Console::Refuse(const Prompt& prompt, std::string_view reason) {
   Beep();
   if (prompt.on_prompt_line) {
     ShowStatus(reason);
-    WaitOrKey(kTimeToReadARefusal);
+    WaitOrKey(kTimeToReadALine);
   } else {
     WriteLine(reason);
   }
+}
+
+Key Console::WaitForKey() {
+  unread_messages_ = false;
+  return UpperCase(host_.WaitKey());
+}
+
+void Console::WaitOrKey(std::chrono::milliseconds duration) {
+  unread_messages_ = false;
+  host_.WaitOrKey(duration);
 }
 
 void Console::ThrowIfAbandoned() {

@@ -63,6 +63,13 @@ class Console {
   /// Blanks the prompt line and writes `text` on it.
   void ShowStatus(std::string_view text);
 
+  /// A message after which the program goes on without a key. A graphics screen shows it on the prompt line for a few
+  /// seconds. The text screen gets it as a line, which counts as unread until the user is next waited for.
+  void Notify(std::string_view message);
+
+  /// For when the text screen is about to be cleared: waits a few seconds, or for a key, if it holds unread messages.
+  void GiveTimeToRead();
+
   /// Asks until the answer gives exactly these items (int, float, double or std::string). One item comes back as it
   /// is, several as a tuple: `const auto [pen, symbol, size] = console.Ask<int, int, float>("ENTER ...: ");`
   template <class... Items>
@@ -92,12 +99,12 @@ class Console {
   void Refuse(const Prompt& prompt, std::string_view reason);
 
   /// The next key, upper-cased and without echo. Keys that are already waiting count.
-  Key WaitForKey() { return UpperCase(host_.WaitKey()); }
+  Key WaitForKey();
 
   void DiscardKeys() { host_.DiscardKeys(); }
 
   /// Waits for the time to pass or for a key.
-  void WaitOrKey(std::chrono::milliseconds duration) { host_.WaitOrKey(duration); }
+  void WaitOrKey(std::chrono::milliseconds duration);
   void WaitForPlotter(std::chrono::milliseconds duration) { host_.WaitForPlotter(duration); }
 
   /// For a retry that waits for no key: ends it when the user has left or the input has ended.
@@ -118,6 +125,7 @@ class Console {
   static std::string Expectation(int numbers, int items);
 
   Host& host_;
+  bool unread_messages_ = false;
 };
 
 }  // namespace punkta

@@ -29,25 +29,17 @@ void ReadRecords(Shell& shell, ItemReader input, DataFile& file) {
   file.sites.Flush();
 }
 
-/// Announces a step. The status screen follows at once, so whatever the step has to say gets time to be read.
-template <class Step>
-void Announce(Console& console, std::string_view announcement, Step step) {
-  console.WriteLine(announcement);
-  const FrameBuffer& shown = console.screen().frame();
-  const std::uint64_t before = shown.revision();
-  step();
-  if (shown.revision() != before) console.WaitOrKey(std::chrono::seconds(5));
-}
-
 }  // namespace
 
 DataFile LoadPostingData(PlotShell& shell, ControlFile control, ControlHead head, ExclusionFile exclusion) {
-  Announce(shell.console, "WAIT - PROGRAM IS LOADING A FONT", [&] { shell.LoadFont(head.font_number); });
+  shell.console.WriteLine("WAIT - PROGRAM IS LOADING A FONT");
+  shell.LoadFont(head.font_number);
   const TitleLine title = ReadTitleLine(control.items);
   PostingScratch sites(shell, head.data.header.column_count);
   DataFile file{std::move(control), std::move(head), std::move(exclusion), title, std::move(sites)};
-  Announce(shell.console, "WAIT - PROGRAM IS LOADING DATA",
-           [&] { ReadRecords(shell, std::move(file.head.data.file), file); });
+  shell.console.WriteLine("WAIT - PROGRAM IS LOADING DATA");
+  ReadRecords(shell, std::move(file.head.data.file), file);
+  shell.console.GiveTimeToRead();
   return file;
 }
 

@@ -61,7 +61,7 @@ double AngleReader::DmsToDegrees(const DmsGroup& group) {
   if (const int sign = SignOf(group); sign != 0) {
     last_sign_ = sign;
   } else {
-    console_.WriteLine("INVALID CODE ");
+    console_.Notify("INVALID CODE ");
   }
   return last_sign_ == 0 ? 0 : Magnitude(group) * last_sign_;
 }

@@ -14,6 +14,7 @@ void SectrixMain(Shell& program_shell) {
   shell.LoadSymbols();
 
   const Plot plot = StartNewPlot(shell);
+  shell.console.GiveTimeToRead();
   MainMenuLoop(shell, plot);
 }
 

@@ -82,7 +82,7 @@ void PlotShell::LoadFont(int number) {
   if (!file) {
     screen.StartLine();
     screen.WriteLine("AN ERROR HAS OCCURRED IN OPEN OF FONT FILE " + name);
-    screen.WriteLine("SETTING STANDARD AS REPLACEMENT");
+    console.Notify("SETTING STANDARD AS REPLACEMENT");
     if (number != 0) return LoadFont(0);
     screen.Locate({25, 1});
     throw Fatal("STANDARD FONT 0 NOT AVAILABLE - PROGRAM STOPPING");

@@ -37,6 +37,7 @@ Projection AskUntilValid(Shell& shell, ProjectionOptions options,
       projection = ReadProjectionParameters(*file, options, shell.angles, shell.console);
     }
   }
+  shell.console.GiveTimeToRead();
   shell.screen.Clear();
   return *projection;
 }

@@ -4,6 +4,7 @@
 namespace punkta::sections {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -119,6 +120,25 @@ TEST_F(Menu, GeographicSitesAreKeptOnlyOnTheMapAndAnEndMustBeProjectable) {
   Finish("G0,30,0\nAK\n90,0,0,N,0,0,0,E\n0,30,0,N,1,0,0,W\n0,30,0,N,2,0,0,E\n \nX");
   EXPECT_EQ(TimesShown("POINT CANNOT BE PROJECTED"), 1);
   EXPECT_EQ(TimesShown("   2 SITES SELECTED"), 1);
+}
+
+TEST_F(Menu, AMessageThatWouldBeWipedAtOnceGetsTimeToBeRead) {
+  PutFile("MAP.PRJ", "4\n6371\n6371\n0,0,0,E\n");
+  PutPlan("P,0,50,10,25\n", "N\n1,0,0,N,0,0,0,E,0,0,0,N,0,0,0,E,0,0,0,N,1,0,0,E,1,0,0,N,1,0,0,E\n1E6,1E6");
+  const auto waits = [&](const char* site, const char* keys) {
+    PutSites({site}, "GDMS");
+    Script(Pointer::kNone, "\n\n");
+    Finish(keys);
+    return host().waits();
+  };
+  const char* sound = "A,0,30,0,N,0,15,0,E,0,0,0,1,1";
+  EXPECT_THAT(waits(sound, "X"), IsEmpty());
+  EXPECT_THAT(waits("A,0,30,0,Q,0,15,0,Q,0,0,0,1,1", "X"), ElementsAre(5s));
+  EXPECT_THAT(waits("A,0,30,0,N,0,15,0,E,0,90,0,1,1", "X"), ElementsAre(5s));  // its alternate position is the pole
+  EXPECT_THAT(waits(sound, "AK\n0,30,0,N,0,0,0,Q\n0,30,0,N,1,0,0,E\n \nX"), ElementsAre(3s));
+
+  PutFile("MAP.PRJ", "4\n6371\n6371\n0,0,0,Q\n");
+  EXPECT_THAT(waits(sound, "X"), ElementsAre(5s));
 }
 
 TEST_F(Menu, IsNotReachedAfterAFaultWhichLeavesNoScratchFile) {
