@@ -69,8 +69,6 @@ class MainMenu {
           break;
         case Function::kExit:
           return;
-        default:
-          RefuseFunction();
       }
     }
   }
@@ -90,13 +88,6 @@ class MainMenu {
   void CopyLastSection() {
     if (!section_) return Complain(shell_.console, "THERE IS NO SECTION TO PLOT - USE A=SECTION FIRST.", 2s);
     if (ChangeOutputDevice(shell_, plot_, *section_)) map_.DrawSiteMap();
-  }
-
-  void RefuseFunction() {
-    shell_.console.ShowStatus("INVALID FUNCTION");
-    shell_.screen.WriteAt({shell_.console.prompt_row(), 40}, "HIT ANY KEY TO CONTINUE");
-    FlushAndWaitKey(shell_.console, Sound::kBeep);
-    map_.DrawSiteMap();
   }
 
   PlotShell& shell_;
