@@ -11,6 +11,7 @@ namespace punkta::sections {
 namespace {
 
 constexpr int kMostSites = 500;
+constexpr std::chrono::seconds kTimeToReadOfTheSurplus{2};
 
 void ReportSurplusSite(Console& console, int number) {
   constexpr std::string_view kMessage = "500 PT LIMIT EXCEEDED";
@@ -34,6 +35,7 @@ std::optional<Section> SelectSectionSites(Console& console, const Plot& plot, co
       ReportSurplusSite(console, found);
     }
   });
+  if (complete && found > kMostSites) console.WaitOrKey(kTimeToReadOfTheSurplus);
   console.ClearPromptLine();
   if (!complete || sites.empty()) return std::nullopt;
 

@@ -28,6 +28,18 @@ class Output : public SectrixTest {
     return PenPath(Contents("A.HPG"));
   }
 
+  /// What a plotter with its origin in the middle of the paper receives. `then` is typed after the copy.
+  std::string Plotted(const std::string& then = "") {
+    StandInPlotter plotter({.papers = {{-5000, -4000, 5000, 4000}}});
+    const std::string table = Contents("CONFIG8.PLT");
+    PutFile("CONFIG8.PLT", '"' + plotter.DeviceString() + '"' + table.substr(table.find('\n')));
+    Script().Type(kSection).Type(" \nIp\n \n").Type(then);
+    Finish("X");
+    StringSink received;
+    for (const std::string& line : plotter.Received()) received.WriteLine(line);
+    return PenPath(received.text);
+  }
+
   StoredMapBase Exported() {
     Script().Type(kSection);
     Finish(" yes\nBASE\nA long title\nX");
@@ -105,17 +117,15 @@ TEST_F(Output, LineTypesComeFromThePenTableOrAreSolid) {
 }
 
 TEST_F(Output, ThePlotterStartsFiftyUnitsFromItsCorner) {
-  StandInPlotter plotter({.papers = {{-5000, -4000, 5000, 4000}}});
-  const std::string table = Contents("CONFIG8.PLT");
-  PutFile("CONFIG8.PLT", '"' + plotter.DeviceString() + '"' + table.substr(table.find('\n')));
-  host().Type(kSection).Type(" \nIp\n \n").Type(kPlotFile);
-  Finish("\nX");
-  StringSink received;
-  for (const std::string& line : plotter.Received()) received.WriteLine(line);
-  const std::string plot = PenPath(received.text);
+  const std::string plot = Plotted(std::string(kPlotFile) + '\n');
   EXPECT_THAT(plot, HasSubstr("OP; SS; VS  25; FS  2; SP 1; LT; M-4034,-3950 D-3934,-3950 "));
   EXPECT_THAT(plot, EndsWith("D-2918,-2934 D-2918,-902 U SP 0;"));
   EXPECT_THAT(PenPath(Contents("A.HPG")), HasSubstr("SP 1; LT; M916,0 "));
+}
+
+TEST_F(Output, AProfileOnThePlotterHasItsDashesScaledToThePaper) {
+  PutPlan("P,0,50,10,25\n1,2,18,0,0,0\n");  // a length of 4, times 19340, over a diagonal of 12806.25
+  EXPECT_THAT(Plotted(), EndsWith("SP 2; LT  6,   6.041; LT  6,   6.041; M-2918,-2934 D-1394,-1918 D130,-902 U SP 0;"));
 }
 
 TEST_F(Output, APlotFileIsClosedHoweverItsDrawingEnds) {
@@ -170,6 +180,7 @@ TEST_F(Output, TheFirstFiveHundredSitesAreTakenAndEqualsComeLastFirst) {
   for (int i = 499; i > 0; i -= 2) expected.push_back({4, static_cast<double>(i)});
   EXPECT_EQ(Exported().LinesWithCode(2).at(0).points, expected);
   EXPECT_EQ(TimesShown("500 PT LIMIT EXCEEDED"), 3);
+  EXPECT_THAT(host().waits(), testing::ElementsAre(std::chrono::seconds(2)));
 }
 
 }  // namespace
