@@ -101,8 +101,9 @@ void Console::Beep(int times) {
 }
 
 std::string Console::Expectation(int numbers, int items) {
-  if (items == 1)
+  if (items == 1) {
     return numbers == 1 ? "ONE NUMBER IS EXPECTED" : "ONE ITEM IS EXPECTED - PUT TEXT WITH COMMAS IN QUOTES";
+  }
   return std::to_string(items) + (numbers == items ? " NUMBERS" : " ITEMS") + " ARE EXPECTED, SEPARATED BY COMMAS";
 }
 

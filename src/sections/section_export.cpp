@@ -16,10 +16,12 @@ void WriteFeatures(MapBase& base, const SectionGeometry& section, const Vertical
   const float left = kMargin;
   const float right = section.right;
   base.WriteMapRecord({kFrameCode}, {{left, section.top}, {left, 0}, {right, 0}, {right, section.top}});
-  for (const Tick& tick : section.ticks)
+  for (const Tick& tick : section.ticks) {
     base.WriteMapRecord({kTickCode}, {{left - kTickLength, tick.y}, {left, tick.y}});
-  for (const Tick& tick : section.ticks)
+  }
+  for (const Tick& tick : section.ticks) {
     base.WriteMapRecord({kTickCode}, {{right, tick.y}, {right + kTickLength, tick.y}});
+  }
   base.WriteMapRecord({kMarkerCode, scale.minimum}, {InchPoint{right, 0}});
   base.WriteMapRecord({kMarkerCode, scale.maximum}, {InchPoint{right, section.top}});
 

@@ -73,6 +73,7 @@ class WindowHost : public InteractiveHost {
   void WaitForMousePress() override {
     AwaitDescriptor(mouse_pressed_.descriptor(), Readiness::kToRead, kForever);
     mouse_pressed_.Silence();
+    TakePauseKey();  // an F9 from before the click would stop the search that follows it, with no sign of why
   }
 
   void Finish() override { Stop(); }
