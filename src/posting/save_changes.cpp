@@ -1,5 +1,8 @@
 #include "posting/save_changes.h"
 
+#include <optional>
+#include <utility>
+
 #include "platform/interrupt.h"
 #include "posting/site_edits.h"
 #include "shell/guards.h"
@@ -7,9 +10,8 @@
 namespace punkta::posting {
 namespace {
 
-bool TryToSave(Shell& shell, const DataFile& file) {
+bool TryToSave(Shell& shell, const DataFile& file, TextOutput output) {
   try {
-    TextOutput output = AskNewOutputFile(shell);
     WriteEditedData(file, output);
     output.Close();
     shell.files.Protect(output.path());  // from a plot file of the same name
@@ -18,20 +20,29 @@ bool TryToSave(Shell& shell, const DataFile& file) {
     shell.console.Beep(2);
     shell.console.WriteLine(fault.what());
     shell.console.WriteLine("THE CHANGES HAVE NOT BEEN SAVED YET.");
+    shell.console.WriteLine("CORRECT THIS AND ENTER A NAME AGAIN, OR NO NAME TO GO BACK.");
     return false;
   }
 }
 
 void OfferSaving(PlotShell& shell, DataFile& file) {
-  shell.console.WriteLine("YOU HAVE MADE MODIFICATIONS WHICH HAVE NOT BEEN SAVED!");
-  if (shell.console.AskYes("DO YOU WANT TO SAVE THE CHANGES?(y/N): ")) SaveChangedData(shell, file);
+  while (file.changes_made) {
+    shell.console.WriteLine("YOU HAVE MADE MODIFICATIONS WHICH HAVE NOT BEEN SAVED!");
+    if (!shell.console.AskYes("DO YOU WANT TO SAVE THE CHANGES?(y/N): ")) return;
+    SaveChangedData(shell, file);
+  }
 }
 
 }  // namespace
 
 void SaveChangedData(PlotShell& shell, DataFile& file) {
   shell.ShowTextScreen();
-  while (!TryToSave(shell, file)) {
+  bool saved = TryToSave(shell, file, AskNewOutputFile(shell));
+  while (!saved) {
+    // No name at all may help, as when the point-data file has gone.
+    std::optional<TextOutput> output = AskNewOutputFileOrNone(shell);
+    if (!output) return;
+    saved = TryToSave(shell, file, *std::move(output));
   }
   file.changes_made = false;
 }

@@ -7,7 +7,7 @@
 namespace punkta::posting {
 
 /// H=SAVE CHG: asks for the name of a file that does not exist yet, until the edited data are safe in one. An attempt
-/// that fails leaves no file.
+/// that fails leaves no file; after one, an empty answer gives up, and the edits stay unsaved.
 void SaveChangedData(PlotShell& shell, DataFile& file);
 
 /// Offers to save the edits, if there are unsaved ones.

@@ -27,6 +27,26 @@ auto AskUsableName(Console& console, const Prompt& prompt, Use use) {
   }
 }
 
+std::string AskNewName(Console& console) {
+  console.WriteLine();
+  return console.Ask<std::string>("ENTER FILENAME FOR OUTPUT: ");
+}
+
+/// Nothing, after a message, when the file exists or cannot be created.
+std::optional<TextOutput> TryNewOutputFile(Shell& shell, const std::string& name) {
+  Console& console = shell.console;
+  try {
+    if (!FileExists(name)) return shell.files.OpenOutput(name, Opening::kCreate, Unfinished::kRemove);
+    console.Beep(2);
+    console.WriteLine();
+    console.WriteLine("A FILE WITH THE NAME OF " + name + " ALREADY EXISTS");
+    console.WriteLine("PLEASE USE A DIFFERENT NAME.");
+  } catch (const FileError& error) {
+    ReportFileError(console, error);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ItemReader> TryOpenInput(Files& files, std::string_view name) {
@@ -70,19 +90,16 @@ OutputName TestOutputName(Console& console, std::string_view name) {
 }
 
 TextOutput AskNewOutputFile(Shell& shell) {
-  Console& console = shell.console;
   while (true) {
-    console.WriteLine();
-    const auto name = console.Ask<std::string>("ENTER FILENAME FOR OUTPUT: ");
-    try {
-      if (!FileExists(name)) return shell.files.OpenOutput(name, Opening::kCreate, Unfinished::kRemove);
-      console.Beep(2);
-      console.WriteLine();
-      console.WriteLine("A FILE WITH THE NAME OF " + name + " ALREADY EXISTS");
-      console.WriteLine("PLEASE USE A DIFFERENT NAME.");
-    } catch (const FileError& error) {
-      ReportFileError(console, error);
-    }
+    if (auto file = TryNewOutputFile(shell, AskNewName(shell.console))) return *std::move(file);
+  }
+}
+
+std::optional<TextOutput> AskNewOutputFileOrNone(Shell& shell) {
+  while (true) {
+    const std::string name = AskNewName(shell.console);
+    if (name.empty()) return std::nullopt;
+    if (auto file = TryNewOutputFile(shell, name)) return file;
   }
 }
 

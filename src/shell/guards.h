@@ -35,6 +35,9 @@ OutputName TestOutputName(Console& console, std::string_view name);
 /// it is closed.
 TextOutput AskNewOutputFile(Shell& shell);
 
+/// The same, with nothing after an empty answer.
+std::optional<TextOutput> AskNewOutputFileOrNone(Shell& shell);
+
 enum class NameCase { kAsTyped, kUpper };
 
 /// Asks until the named file has been created or emptied. A name that will not do is refused with the reason.

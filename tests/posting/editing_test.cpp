@@ -137,6 +137,15 @@ TEST_F(Editing, AFailedSavingLeavesNoFileAndKeepsTheEdits) {
   EXPECT_THAT(Lines(Contents("NEW.DAT")), Contains(kEditedFour));
 }
 
+TEST_F(Editing, ASavingThatCannotSucceedIsGivenUpWithTheEditsKept) {
+  LoadAndEdit().Then([] { RemoveFile("SITES.DAT"); }).Type("S\nHNEW.DAT\n\n");
+  host_.Then([&] { EXPECT_THAT(host_.Row(30), HasSubstr("ENTER DESIRED FUNCTION")); }).Type("XQ\nY\nNEW.DAT\n\n");
+  host_.Then([] { PutFile("SITES.DAT", kFourSites); }).Type("Y\nNEW.DAT\n\n");
+  ASSERT_EQ(Run().status, 0);
+  EXPECT_EQ(TimesShown(kOffer), 2);
+  EXPECT_THAT(Lines(Contents("NEW.DAT")), Contains(kEditedFour));
+}
+
 TEST_F(Editing, TheChangesEndWithTheirDataFile) {
   LoadAndEdit().Type("N\n\nY\nMAP.CTL\n");
   Load().Type("Q\n\n");
