@@ -1,7 +1,5 @@
 #include "shell/point_data_writer.h"
 
-#include <algorithm>
-
 #include "platform/files.h"
 
 namespace punkta {
@@ -17,10 +15,9 @@ std::string_view TemplateOf(const RecordForm& form) {
   return form.cartesian_template;
 }
 
-std::string Quotable(std::string_view text) {
-  std::string quotable(text);
-  std::ranges::replace(quotable, '"', '\'');
-  return quotable;
+/// A double quote is no hemisphere, and would end its item.
+std::string_view LetterOf(const DmsGroup& angle) {
+  return angle.letter == '"' ? "'" : std::string_view(&angle.letter, 1);
 }
 
 }  // namespace
@@ -47,24 +44,27 @@ PointDataWriter::PointDataWriter(TextSink& output, const RecordForm& form)
     : output_(output), kind_(form.kind), exact_(form.exact), template_(TemplateOf(form), Overflow::kWiden) {}
 
 void PointDataWriter::WriteRecord(const PointLocation& location, std::optional<std::string_view> values) {
-  const std::string id = Quotable(location.id);
+  // An id with a double quote in it was read without quotes around it, and only so does it read back.
+  const std::string_view id = location.id;
+  const bool bare = id.find(kQuote) != std::string_view::npos;
+  const std::string_view before_id = bare ? " " : kQuote, after_id = bare ? "," : kQuote;
   const CoordinatePair& alternate = location.alternate;
   line_.clear();
   if (kind_ == LocationKind::kDms) {
     const auto& [latitude, longitude] = location.dms;
     // clang-format off
     template_.AppendTo(line_, {
-        kQuote, id, kQuote,
+        before_id, id, after_id,
         Coordinate(latitude.degrees), Coordinate(latitude.minutes), Coordinate(latitude.seconds),
-        kQuote, Quotable({&latitude.letter, 1}), kQuote,
+        kQuote, LetterOf(latitude), kQuote,
         Coordinate(longitude.degrees), Coordinate(longitude.minutes), Coordinate(longitude.seconds),
-        kQuote, Quotable({&longitude.letter, 1}), kQuote,
+        kQuote, LetterOf(longitude), kQuote,
         location.posting_angle, Coordinate(alternate.first), Coordinate(alternate.second)});
     // clang-format on
   } else {
-    template_.AppendTo(line_,
-                       {kQuote, id, kQuote, Coordinate(location.position.first), Coordinate(location.position.second),
-                        location.posting_angle, Coordinate(alternate.first), Coordinate(alternate.second)});
+    template_.AppendTo(
+        line_, {before_id, id, after_id, Coordinate(location.position.first), Coordinate(location.position.second),
+                location.posting_angle, Coordinate(alternate.first), Coordinate(alternate.second)});
   }
   if (values) line_.append(" ").append(*values);
   output_.WriteLine(line_);

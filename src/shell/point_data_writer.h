@@ -23,8 +23,8 @@ struct RecordForm {
   bool exact = false;                   ///< a coordinate gets more digits where its field would change it
 };
 
-/// Writes records, one to a line, so that they read back: a number too wide for its field is written in full, and a
-/// double quote within an id becomes a single one.
+/// Writes records, one to a line, so that they read back: a number too wide for its field is written in full, and an
+/// id that holds a double quote is ended by a comma instead of being quoted.
 class PointDataWriter {
  public:
   PointDataWriter(TextSink& output, const RecordForm& form);

@@ -89,7 +89,7 @@ TEST(PointDataWriter, WritesOnlyWhatReadsBack) {
   WritePointDataHeader(output, {1, 1, 0, "GDD"});
   PointDataWriter(output, {.kind = LocationKind::kDecimalDegrees, .exact = true}).WriteRecord(awkward, "3");
   const Record record = RecordsOf(output.text).at(0);
-  EXPECT_EQ(Trimmed(record.location.id), "6' CORE");
+  EXPECT_EQ(record.location.id, awkward.id);
   EXPECT_EQ(record.location.position, awkward.position);
   EXPECT_EQ(record.location.posting_angle, -180);
   EXPECT_THAT(record.values, ElementsAre(3));
