@@ -84,7 +84,9 @@ void WriteEditedData(const DataFile& file, TextSink& output) {
     if (const auto moved = file.moved_labels.find(record); moved != file.moved_labels.end()) {
       location.alternate = moved->second;
     }
-    writer.WriteRecord(location, ReadPointValuesAsText(input, file.column_count(), ItemReader::Surplus::kLeave));
+    // What follows the values on their line is the next record, unless there is none.
+    const auto surplus = record < file.sites.record_count() ? ItemReader::Surplus::kLeave : ItemReader::Surplus::kCopy;
+    writer.WriteRecord(location, ReadPointValuesAsText(input, file.column_count(), surplus));
   }
 }
 

@@ -92,7 +92,7 @@ TEST_F(Editing, ASavedFileHoldsEveryOtherNumberAsItStood) {
   PutFile("SITES.DAT",
           "3 , 3,1,c\n  a comment\n"
           "WIDE,1234567.5,-0.123456789,-1000,1E-9,7654321.25,1.50,\n2E0\n  3\n"
-          "\" A NAME OF SEVENTEEN\" 1 1 0 0 0 4 5 6 FOUR,3,3,0,0,0,7.5,8,9\n");
+          "\" A NAME OF SEVENTEEN\" 1 1 0 0 0 4 5 6 FOUR,3,3,0,0,0,7.5,8,9 A REMARK\n");
   LoadAndEdit().Type("Q\nY\nsites.dat\nNEW.DAT\n\n");
   ASSERT_EQ(Run().status, 0);
   EXPECT_THAT(
@@ -100,7 +100,7 @@ TEST_F(Editing, ASavedFileHoldsEveryOtherNumberAsItStood) {
       ElementsAre("3 , 3,1,c", "  a comment",
                   "\"WIDE           \" 1234567.50000 -0.123456789 -1000        1E-09 7654321.25000 1.50, 2E0   3",
                   "\"A NAME OF SEVEN\"      1.00000      1.00000   0      0.00000      0.00000 4 5 6 ",
-                  std::string(kEditedFour) + ",8,9"));
+                  std::string(kEditedFour) + ",8,9 A REMARK"));
 }
 
 TEST_F(Editing, AMovedLabelGetsTheDigitsThatItsMapNeeds) {
