@@ -12,7 +12,8 @@ struct RegistrationCorners {
 };
 
 /// Takes a plot from where it was recorded to where a printed map lies: turned about the south-west corner until the
-/// southern sides agree, and stretched by one factor for each of the two sides.
+/// southern sides agree, and stretched by one factor for each of the two sides. The factors act along the plotter's
+/// axes while the sides lie within 60 degrees of those, and otherwise along the map's own.
 class Registration {
  public:
   /// Nothing when two of the recorded, or two of the digitised corners coincide.
