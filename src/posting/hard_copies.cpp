@@ -29,8 +29,9 @@ void DrawHardCopy(PostingShell& shell, const DataFile& file, const VariableBlock
   console.Beep(2);
   shell.corner_braces = console.AskYes(OnPromptLine("DO YOU WANT TO DRAW CORNER BRACES?(y/N): "));
   if (shell.corner_braces) DrawCornerBraces(shell, surface, file.sheet());
-  if (console.AskYes(OnPromptLine("DO YOU WANT INTERNAL TICK MARKS?(y/N) ")))
+  if (console.AskYes(OnPromptLine("DO YOU WANT INTERNAL TICK MARKS?(y/N) "))) {
     DrawTickMarks(shell, surface, file.sheet());
+  }
   if (file.exclusion.in_use() && console.AskYes(OnPromptLine("DO YOU WANT TO OUTLINE THE EXCLUDED AREAS?(Y/n): "))) {
     OutlineExcludedAreas(surface, file.sheet(), file.exclusion);
   }
