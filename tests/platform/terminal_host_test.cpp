@@ -42,6 +42,17 @@ TEST(TerminalView, ASmallTerminalScrollsToTheCaret) {
   EXPECT_EQ(page.caret, (TextPosition{10, 40}));
 }
 
+TEST(TerminalView, BlankRowsGoBeforeTextScrollsAway) {
+  Screen screen;
+  screen.WriteAt({1, 1}, "A.PRJ");
+  screen.WriteAt({25, 1}, "WHICH?");
+  screen.ShowCaret({25, 8});
+  const TerminalPage page = PageOf(screen, {24, 80});
+  EXPECT_EQ(RowOf(page, 1), u"A.PRJ");
+  EXPECT_EQ(RowOf(page, 24), u"WHICH?");
+  EXPECT_EQ(page.caret, (TextPosition{24, 8}));
+}
+
 TEST(TerminalView, AShortTerminalShowsPlotMenuAndPromptTogether) {
   Screen screen;
   screen.SetMode(kColour640x480);

@@ -43,6 +43,16 @@ std::optional<RowPlan> SqueezedRows(const Picture& picture, int rows) {
   return plan;
 }
 
+/// Rows above the cursor's give way until it is in view: first the blank ones of a text screen, then those at the top.
+RowPlan ScrolledRows(const Picture& picture, int rows) {
+  RowPlan plan(std::max(rows, picture.cursor_row));
+  std::iota(plan.begin(), plan.end(), 1);
+  for (int row = picture.cursor_row; row >= 1 && std::ssize(plan) > rows; --row) {
+    if (!picture.mode.graphics && !HoldsText(picture, row)) std::erase(plan, row);
+  }
+  return {plan.end() - rows, plan.end()};
+}
+
 /// The pixels of a run of scan lines as a grid of dots, two by four to a cell. A dot is lit by any pixel under it.
 class DotGrid {
  public:
@@ -111,8 +121,7 @@ TerminalPage LayOutPage(const Picture& picture, TerminalSize room) {
   const std::optional<RowPlan> squeezed = mode.graphics ? SqueezedRows(picture, rows) : std::nullopt;
   const int rows_above = squeezed ? 0 : std::max(0, picture.cursor_row - rows);
   const int columns_before = picture.caret ? std::max(0, picture.caret->column - columns) : 0;
-  RowPlan plan = squeezed.value_or(RowPlan(rows));
-  if (!squeezed) std::iota(plan.begin(), plan.end(), rows_above + 1);
+  const RowPlan plan = squeezed ? *squeezed : ScrolledRows(picture, rows);
   const DotGrid dots(picture, rows_above * mode.cell_height, (squeezed ? mode.text_rows : rows) * mode.cell_height,
                      rows);
 

@@ -29,7 +29,8 @@ struct TerminalPage {
 
 /// The text of `picture` over its pixels in braille dots, in no more than `room`. A short terminal gets a graphics
 /// screen squeezed, so that plot, menu and prompt line are seen together. The text screen, and a graphics screen with
-/// too many rows of text for that, is scrolled just far enough to keep the cursor's row in view.
+/// too many rows of text for that, is scrolled just far enough to keep the cursor's row in view; the text screen
+/// gives up its blank rows first.
 TerminalPage LayOutPage(const Picture& picture, TerminalSize room);
 
 /// The ANSI sequences and UTF-8 text that turn `shown` into `page`. If their sizes differ, the terminal is cleared.
