@@ -131,8 +131,9 @@ TerminalPage LayOutPage(const Picture& picture, TerminalSize room) {
       const Cell text = plan[row] == kNoText ? Cell{} : picture.CellAt({plan[row], column + 1});
       page.cells.push_back(TextOver(text, dots.CellAt(row, column)));
     }
-    if (picture.caret && picture.caret->row == plan[row])
+    if (picture.caret && picture.caret->row == plan[row]) {
       page.caret = {row + 1, picture.caret->column - columns_before};
+    }
   }
   return page;
 }
