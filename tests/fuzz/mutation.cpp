@@ -51,6 +51,12 @@ std::vector<Span> Spans(std::string_view text, bool (*belongs)(unsigned char)) {
 
 void Put(std::string& text, Span span, const std::string& with) { text.replace(span.start, span.length, with); }
 
+std::string Repeated(const std::string& piece, int times) {
+  std::string text;
+  while (times-- > 0) text += piece;
+  return text;
+}
+
 /// Changes some neighbouring numbers together: a range is often extreme only when both of its ends are.
 void MutateNumbers(std::string& text, Dice& dice) {
   const std::vector<Span> numbers = Spans(text, InNumber);
@@ -76,7 +82,7 @@ void MutateShape(std::string& text, Dice& dice) {
   const std::vector<Span> words = Spans(text, InWord), lines = Spans(text, InLine);
   const Span word = dice.Pick(words), other_word = dice.Pick(words), line = dice.Pick(lines);
   const std::size_t line_start = dice.Pick(lines).start;
-  switch (dice.Below(12)) {
+  switch (dice.Below(13)) {
     case 0:
     case 1:
       return Put(text, word, dice.Pick(kWords));
@@ -94,6 +100,10 @@ void MutateShape(std::string& text, Dice& dice) {
       return Put(text, {at, dice.Below(2)}, std::string(1, static_cast<char>(dice.Below(256))));
     case 8:
       return text.resize(at);
+    case 9:
+      return Put(
+          text, {line.start, 0},
+          Repeated(text.substr(line.start, std::min<std::size_t>(line.length + 1, 40)), dice.OneIn(8) ? 5000 : 60));
     default:
       return Put(text, {dice.OneIn(2) ? at : line_start, 0}, dice.Pick(kKeystrokes));
   }

@@ -1,10 +1,12 @@
 #include "fuzz/readers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
 #include "graphics/symbol.h"
 #include "maps/control_file.h"
+#include "platform/hosts/stream_host.h"
 #include "posting/registered_plot.h"
 #include "posting/variable_block.h"
 #include "projection/projection_file.h"
@@ -12,6 +14,7 @@
 #include "sections/section_plan.h"
 #include "shell/hard_copy.h"
 #include "shell/point_data.h"
+#include "support/work_folder.h"
 
 namespace punkta::fuzz {
 namespace {
@@ -99,6 +102,20 @@ void UsePlotter(Shell& plain_shell) {
 }
 
 void UseRegistration(Shell& shell) { posting::ReplayRegisteredPlot(shell.console, "COM1:", {}); }
+
+void UseStreamHost(Shell& /*shell*/) {
+  const OpenFile typed("TYPED.TXT", Opening::kRead), shown("SHOWN.TXT", Opening::kCreate);
+  StreamHost host(typed.descriptor(), shown.descriptor());
+  RunProgram(host, {}, [](Shell& shell) {
+    while (true) {
+      shell.console.PauseKeyHandler();
+      if (shell.console.WaitForKey() == kEnterKey) shell.console.Ask<double, std::string>("ANSWER: ");
+    }
+  });
+  host.Finish();
+  const auto is_control = [](unsigned char byte) { return (byte < ' ' && byte != '\n') || byte == 127; };
+  if (std::ranges::any_of(Contents("SHOWN.TXT"), is_control)) throw std::logic_error("a control character is shown");
+}
 
 void UseSectionControl(Shell& plain_shell) {
   PlotShell shell(plain_shell);

@@ -15,6 +15,9 @@ void UseScreenKind(Shell& shell);    ///< CONFIG8.SCR
 void UsePlotter(Shell& shell);       ///< CONFIG8.PLT and the replies
 void UseRegistration(Shell& shell);  ///< REGIST.PTS, REGIST.HPG and the replies
 
+/// Takes TYPED.TXT as keys and answers from a pipe, escape sequences and all.
+void UseStreamHost(Shell& shell);
+
 /// The plot control file MAP.CTL, with its section or its variable blocks.
 void UseSectionControl(Shell& shell);
 void UsePostingControl(Shell& shell);

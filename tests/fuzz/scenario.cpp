@@ -92,6 +92,18 @@ Text kSquareAreas = "1,7\n3,7\n3,9\n1,9\n";
 Text kQuadrangleAreas = "39,7,0,N,106,0,0,W\n39,6,0,N,106,0,0,W\n39,6,0,N,105,58,0,W\n39,7,0,N,105,58,0,W\n";
 Text kSquareTrim = "0,0\n10,1\n9,10\n4,6\n0,9\n", kQuadrangleTrim = "39,-106\n39,-105.8\n39.2,-105.8\n39.2,-106\n";
 
+/// Sites in rows of four, so that many lie on a line or a circle, with values that make saddles. The 17th lies on the
+/// first.
+std::string Lattice(int count) {
+  std::string text = std::to_string(count) + ",3,0,C\n";
+  for (int i = 0; i < count; ++i) {
+    const int column = i % 4, row = i / 4 % 4;
+    text += "A," + std::to_string(3 * column) + ',' + std::to_string(3 * row) + ",0,0,0," +
+            std::to_string((column + row) % 2 * 10) + ",0,0\n";
+  }
+  return text;
+}
+
 Parts operator+(Parts parts, Parts more) {
   more.merge(parts);
   return more;
@@ -123,6 +135,7 @@ Scenarios Sectrix() {
               Data(kWorld) + ProjectionOf(4) + Control(kWorldHead + kProfile) +
                   Keys("\n\nG60,0,0\nF9999\nA\n{100,200}{400,250} \nB{9,9}{300,300}G30,0,0\nX"),
               true),
+          run("crowded", Data(Lattice(502)) + Control(kSquareHead + kProfile) + Keys("\nF99\nAK\n-1,4\n11,6\n \nX")),
           run("cursor keys", Data(kDms) + Control(kTypedHead + kStack) + ScreenOf("CGAC") +
                                  Keys("1\n39,7,30,N,106,0,0,W\n\n^C\nB^K\n^H^M\nDF9\nA\n^KF^K^K\n^MF^M^M^M\n \nX"))};
 }
@@ -178,6 +191,10 @@ Scenarios Isoliner() {
               Keys("N\n1\nY\n1E-38\n4E-38\n1E-38\nY\n N\nY\nD\n XN\nY\nOUT.GRD\n0,1E-37,2E-38\n0,1E-37,2E-38\nT\nN\n")),
       Isoliner("world", Data(kWorld) + ProjectionOf(12) +
                             Keys("MAP.PRJ\nN\n1\nY\n\n\n\n\n N\nN\nY\nOUT\nT\n5\n" + kQuadrangle + codes + "N\n")),
+      Isoliner(
+          "lattice",
+          Data(Lattice(17)) +
+              Keys("N\n1\nN\n0\n10\n5\nY\n N\nN\nN\nY\nOUT.GRD\n0,9,3\n0,9,3\nT\nY\nGRID\nT\n2\n0,0\n9,9\n" + codes)),
       Isoliner("review",
                Data(kCartesian) + Keys("N\n2\nN\n\n\n\n\n N\nY\nE9\nA{100,400} RD{200,200}RB{50,50}{300,400}GCXN\nN\n"),
                true),
@@ -289,6 +306,13 @@ std::vector<Target> ReaderTargets() {
            {{"blocks", UsePostingControl, "", square + blocks + Control(kSquareHead + kBlocks)},
             {"projected blocks", UsePostingControl, "",
              quadrangle + blocks + Control(kQuadrangleHead + kBlocks) + Keys("\n\n")}}},
+          {"key-sequence-reader",
+           15,
+           {"TYPED.TXT"},
+           {{"pipe",
+             UseStreamHost,
+             "",
+             {{"TYPED.TXT", "A\x1B[A\x1B[20~q\n1.5,\xC3\xA9\r\n\x1BOP\x1B[1;5C\x1B[5~\n2,\"B\"\n\x1B"}}}}},
           {"symbol-reader", 25, {"CONFIG8.SYM"}, {{"symbols", UseSymbols, "", symbols}}},
           {"font-reader", 30, {"0.FNT"}, {{"font", UseFont, "", {{"0.FNT", kFont}}}}},
           {"screen-reader", 5, {"CONFIG8.SCR"}, {{"screen", UseScreenKind, "", kScreen}}},

@@ -72,7 +72,8 @@ void CheckPointData(const std::string& name, ItemReader::Surplus surplus) {
   SkipCommentLines(file, header);
   for (std::int32_t record = 0; record < header.record_count; ++record) {
     ReadPointLocation(file, kind);
-    ReadPointValuesAsText(file, header.column_count, surplus);
+    const bool last = record + 1 == header.record_count;
+    ReadPointValuesAsText(file, header.column_count, last ? ItemReader::Surplus::kCopy : surplus);
   }
   if (!file.AtEnd()) throw Finding("more than its records in " + name);
 }
@@ -127,6 +128,7 @@ Input MakeInput(const Target& target, std::uint64_t number) {
   const auto mutate = [&](std::string* text) { *text = Mutated(*text, dice); };
   mutate(dice.Pick(aimed_at));
   if (dice.OneIn(4)) mutate(dice.Pick(all));
+  if (dice.OneIn(64)) input.parts.erase(std::next(input.parts.begin(), dice.Below(input.parts.size())));
   if (dice.OneIn(32)) input.largest_file = 16 + dice.Below(3000);
   return input;
 }
