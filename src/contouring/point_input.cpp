@@ -142,8 +142,9 @@ Survey LoadContourPoints(Shell& shell, ItemReader file) {
     const std::optional<MapPoint> position = PositionOnMap(shell, location, kind, projection);
     if (!position) continue;
     const Location at = UsableLocation(*position, file);
-    if (take_all || Admits(trim, at))
+    if (take_all || Admits(trim, at)) {
       Accept(shell.screen, survey, {location.id, {at, Usable(values[column - 1], file)}});
+    }
   }
   survey.scratch.Flush();
   if (trim && survey.samples.empty()) {

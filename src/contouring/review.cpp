@@ -71,8 +71,9 @@ class Review {
     for (int point = 0; point < std::ssize(survey_.samples); ++point) {
       const Location at = survey_.samples[point].at;
       if (ClipOutcode(WorldPoint{at.x, at.y}, plot_.window()) != 0) continue;
-      if (std::hypot(at.x - pick.x, at.y - pick.y) <= search_radius_)
+      if (std::hypot(at.x - pick.x, at.y - pick.y) <= search_radius_) {
         ShowPoint(survey_.scratch.PointScratchRead(point));
+      }
     }
   }
 

@@ -119,8 +119,9 @@ void OutputTemplate::AppendTo(std::string& line, std::initializer_list<Item> ite
     } else {
       const std::size_t start = line.size();
       AppendNumber(line, field, item->number);
-      if (item->exactness == Item::Exactness::kSingle)
+      if (item->exactness == Item::Exactness::kSingle) {
         MakeExact(line, start, field.width, static_cast<float>(item->number));
+      }
       if (item->exactness == Item::Exactness::kDouble) MakeExact(line, start, field.width, item->number);
     }
     ++item;

@@ -67,8 +67,9 @@ StrokeFont::StrokeFont(std::span<const GlyphPoint> table) {
     const auto [code, count] = table.front();
     if (code == 0 || count <= 0) break;
     const auto points = table.subspan(1, std::min<std::size_t>(count, table.size() - 1));
-    if (code > ' ' && code < std::ssize(glyphs_) && glyphs_[code].empty())
+    if (code > ' ' && code < std::ssize(glyphs_) && glyphs_[code].empty()) {
       glyphs_[code].assign(points.begin(), points.end());
+    }
     table = table.subspan(1 + points.size());
   }
 }

@@ -61,8 +61,9 @@ void FrameBuffer::DrawCharacter(TextPosition at, Cell cell) {
     std::atomic<Colour>* line = &pixels_[(corner.y + y) * mode_.width + corner.x];
     // A ninth column repeats the eighth, which only the frame characters use, so that frames stay closed.
     const int bits = glyph[y] << 1 | (glyph[y] & 1);
-    for (int x = 0; x < columns; ++x)
+    for (int x = 0; x < columns; ++x) {
       line[x].store((bits & 0x100 >> x) != 0 ? cell.foreground : cell.background, kRelaxed);
+    }
   }
 }
 

@@ -77,8 +77,9 @@ termios RawLine(termios line, const PortSettings& settings) {
 OpenFile OpenDevice(const std::string& path) {
   std::error_code error;
   const std::filesystem::file_status status = std::filesystem::status(path, error);
-  if (status.type() == std::filesystem::file_type::not_found)
+  if (status.type() == std::filesystem::file_type::not_found) {
     throw FileError("OPEN", path, ErrorNumber::kDeviceUnavailable);
+  }
   if (!error && !is_character_file(status)) throw FileError("OPEN", path, ErrorNumber::kAccessError);
   return {path, Opening::kDevice};
 }

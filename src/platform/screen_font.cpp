@@ -259,8 +259,10 @@ GlyphRows DrawFramePiece(const FramePiece& piece, bool doubled, int cell_height)
   GlyphRows glyph{};
   for (int y = 0; y < cell_height; ++y) {
     for (int x = 0; x < 8; ++x) {
-      if (doubled ? piece.Borders(x - kMiddleColumn, y - middle_row) : piece.Covers(x - kMiddleColumn, y - middle_row))
+      if (doubled ? piece.Borders(x - kMiddleColumn, y - middle_row)
+                  : piece.Covers(x - kMiddleColumn, y - middle_row)) {
         glyph[y] |= static_cast<std::uint8_t>(0x80 >> x);
+      }
     }
   }
   return glyph;

@@ -72,8 +72,9 @@ PointLocation ReadPointLocation(ItemReader& file, LocationKind kind, PostingAngl
     file.Double("THE POSTING ANGLE");
   } else {
     location.posting_angle = file.Integer("THE POSTING ANGLE");
-    if (!std::in_range<std::int16_t>(location.posting_angle))
+    if (!std::in_range<std::int16_t>(location.posting_angle)) {
       throw file.Error("NUMBER TOO LARGE FOR THE POSTING ANGLE");
+    }
   }
   location.alternate = ReadPair(file, "THE ALTERNATE POSTING POSITION", "THE ALTERNATE POSTING POSITION");
   return location;

@@ -8,10 +8,12 @@ namespace {
 constexpr std::string_view kQuote = "\"";
 
 std::string_view TemplateOf(const RecordForm& form) {
-  if (form.kind == LocationKind::kDecimalDegrees)
+  if (form.kind == LocationKind::kDecimalDegrees) {
     return R"(!\             \! ###.##### ####.##### ### ######.##### ######.#####)";
-  if (form.kind == LocationKind::kDms)
+  }
+  if (form.kind == LocationKind::kDms) {
     return R"(!\             \! ### ## ##.### !!! #### ## ##.### !!! ### ###.##### ####.#####)";
+  }
   return form.cartesian_template;
 }
 
