@@ -1,5 +1,9 @@
 #include "platform/files.h"
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -37,9 +41,16 @@ void Files::CheckWritable(std::string_view name) const {
   CheckOutputName(name);
   const std::string path = ResolveName(name);
   std::error_code ignored;
-  const bool is_new = !std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
-  const OpenFile trial(path, is_new ? Opening::kCreate : Opening::kAppend);
-  if (is_new) RemoveFile(path);
+  if (std::filesystem::is_character_file(path, ignored) || FileExists(path)) {  // a bad name fails here
+    const OpenFile trial(path, Opening::kAppend);
+    return;
+  }
+  // The trial has a name of its own: removing it must not take away a file that another run has begun meanwhile.
+  std::string trial = std::filesystem::path(path).replace_filename("XXXXXX");
+  const int descriptor = mkstemp(trial.data());
+  if (descriptor < 0) throw FileError("CREATE", path, ErrorNumberOf(errno));
+  close(descriptor);
+  unlink(trial.c_str());
 }
 
 ItemReader ReadFile(std::string_view name) {

@@ -80,15 +80,6 @@ void ReportFileError(Console& console, const FileError& error) {
   console.screen().StartLine();
 }
 
-OutputName TestOutputName(Console& console, std::string_view name) {
-  try {
-    return FileExists(name) ? OutputName::kExists : OutputName::kNew;
-  } catch (const FileError& error) {
-    ReportFileError(console, error);
-    return OutputName::kUnusable;
-  }
-}
-
 TextOutput AskNewOutputFile(Shell& shell) {
   while (true) {
     if (auto file = TryNewOutputFile(shell, AskNewName(shell.console))) return *std::move(file);

@@ -23,14 +23,6 @@ ItemReader PromptPointDataFile(Shell& shell, const Prompt& prompt = "ENTER PUNKT
 /// Shows the error's number on rows 22 and 23, and waits for a key.
 void ReportFileError(Console& console, const FileError& error);
 
-enum class OutputName {
-  kNew,
-  kExists,
-  kUnusable,  ///< reported by `ReportFileError`
-};
-
-OutputName TestOutputName(Console& console, std::string_view name);
-
 /// Asks "ENTER FILENAME FOR OUTPUT: " until a file that does not exist yet has been created. It is removed again unless
 /// it is closed.
 TextOutput AskNewOutputFile(Shell& shell);

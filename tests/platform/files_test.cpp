@@ -50,6 +50,17 @@ TEST_F(FilesTest, NoOutputReplacesAnInputUnderAnyName) {
   EXPECT_EQ(Contents("wells.dat"), "precious");
 }
 
+TEST_F(FilesTest, CheckingAnOutputLeavesTheDiskAsItIs) {
+  PutFile("OLD", "precious");
+  files.CheckWritable("OLD");
+  files.CheckWritable("NEW");
+  EXPECT_THAT([&] { files.CheckWritable("NO/NEW"); }, FailsWith(76));
+  EXPECT_THAT([&] { files.CheckWritable(""); }, FailsWith(64));
+  EXPECT_THROW(files.CheckWritable("/proc/NEW"), FileError);
+  EXPECT_THAT(ListFiles("*"), testing::ElementsAre("OLD"));
+  EXPECT_EQ(Contents("OLD"), "precious");
+}
+
 TEST_F(FilesTest, AnUnfinishedOutputIsKeptOrRemovedAsAsked) {
   files.OpenOutput("KEPT", Opening::kCreate).WriteLine("SO FAR");
   files.OpenOutput("GONE", Opening::kCreate, Unfinished::kRemove).WriteLine("SO FAR");

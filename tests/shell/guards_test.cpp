@@ -32,18 +32,14 @@ TEST_F(Guards, AnyFailureToOpenTheDataFileLeadsToThePromptAndAnEmptyAnswerEnds) 
                           "CANNOT FIND DATA FILE REQUESTED", "HIT ANY KEY TO RETRY", "ENTER PUNKTA FILENAME: "));
 }
 
-TEST_F(Guards, AMissingFileIsSilentAndOtherErrorsShowTheirNumber) {
-  host_.Then([&] {
+TEST_F(Guards, ABadNameForANewOutputShowsItsErrorNumber) {
+  host_.Type(std::string(300, 'X') + '\n').Then([&] {
     EXPECT_THAT(host_.Row(22), testing::StartsWith("AN ERROR       64            HAS OCCURRED"));
     EXPECT_EQ(host_.Row(23), "HIT ANY KEY TO RETRY");
   });
-  host_.Type("k");
-  Console console(host_);
-  EXPECT_EQ(TestOutputName(console, "NONE"), OutputName::kNew);
-  EXPECT_EQ(TestOutputName(console, "a.dat"), OutputName::kExists);
-  EXPECT_EQ(host_.transcript(), "");
-  EXPECT_EQ(TestOutputName(console, std::string(300, 'X')), OutputName::kUnusable);
-  EXPECT_TRUE(host_.script_used_up());
+  host_.Type("kNEW\n");
+  EXPECT_EQ(RunScripted(host_, [](Shell& shell) { AskNewOutputFile(shell).Close(); }).status, 0);
+  EXPECT_EQ(Contents("NEW"), "");
 }
 
 TEST_F(Guards, ANewOutputReplacesNothingAndGoesUnlessItIsClosed) {
