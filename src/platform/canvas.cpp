@@ -37,11 +37,31 @@ void TraceFlatArcs(int centre_along, int centre_across, double radius_along, dou
   }
 }
 
+/// Calls `plot` for the pixels of an upright ellipse, at least for those from (0, 0) to `last`.
+template <class Plot>
+void TraceEllipse(Pixel centre, Pixel radii, Pixel last, Plot plot) {
+  if (radii.x == 0) return plot(centre);
+  TraceFlatArcs(centre.x, centre.y, radii.x, radii.y, last.x, [&](int x, int y) { plot(Pixel{x, y}); });
+  if (radii.y > 0)
+    TraceFlatArcs(centre.y, centre.x, radii.y, radii.x, last.y, [&](int y, int x) { plot(Pixel{x, y}); });
+}
+
+/// The pixels of an upright ellipse around (0, 0), each once.
+std::vector<Pixel> OutlineOf(Pixel radii) {
+  std::vector<Pixel> outline;
+  TraceEllipse(radii, radii, {2 * radii.x, 2 * radii.y}, [&](Pixel pixel) {
+    const Pixel offset{pixel.x - radii.x, pixel.y - radii.y};
+    if (std::ranges::find(outline, offset) == outline.end()) outline.push_back(offset);
+  });
+  return outline;
+}
+
 }  // namespace
 
 Canvas::Canvas(FrameBuffer& frame) : frame_(frame) { ResetView(); }
 
 void Canvas::ResetView() {
+  small_circles_ = {};  // the mode may have changed, and with it the shape of the pixels
   const PixelRect screen{0, 0, frame_.mode().width - 1, frame_.mode().height - 1};
   SetView(screen, {0, static_cast<double>(screen.height)}, {static_cast<double>(screen.width), 0});
 }
@@ -101,15 +121,15 @@ void Canvas::DrawBox(WorldPoint corner, WorldPoint opposite, Colour colour) {
 
 void Canvas::DrawCircle(WorldPoint centre, double radius, Colour colour) {
   const Pixel middle = PixelOf(centre);
-  const double x_radius = RoundToEven(std::abs(radius * x_scale_));
-  const double y_radius = RoundToEven(x_radius * 4 / 3 * frame_.mode().height / frame_.mode().width);
+  const int across = RoundToEven(std::abs(radius * x_scale_));
+  const Pixel radii{across, RoundToEven(across * 4.0 / 3 * frame_.mode().height / frame_.mode().width)};
   const Colour ink = frame_.mode().Shown(colour);
-  if (x_radius == 0) Plot(middle, ink);
-  if (x_radius > 0) {
-    TraceFlatArcs(middle.x, middle.y, x_radius, y_radius, last_.x, [&](int x, int y) { Plot({x, y}, ink); });
-  }
-  if (y_radius > 0) {
-    TraceFlatArcs(middle.y, middle.x, y_radius, x_radius, last_.y, [&](int y, int x) { Plot({x, y}, ink); });
+  if (across > kLargestKeptRadius) {
+    TraceEllipse(middle, radii, last_, [&](Pixel pixel) { Plot(pixel, ink); });
+  } else {
+    std::vector<Pixel>& outline = small_circles_[across];
+    if (outline.empty()) outline = OutlineOf(radii);
+    for (const Pixel offset : outline) Plot({middle.x + offset.x, middle.y + offset.y}, ink);
   }
   frame_.Publish();
 }
@@ -131,10 +151,6 @@ void Canvas::PutBlockXor(Pixel at, const PixelBlock& block) {
     Plot(pixel, ColourNumber(static_cast<int>(frame_.PixelAt(OnScreen(pixel))) ^ static_cast<int>(block.pixels[i])));
   }
   frame_.Publish();
-}
-
-void Canvas::Plot(Pixel pixel, Colour ink) {
-  if (IsVisible(pixel)) frame_.PutPixel(OnScreen(pixel), ink);
 }
 
 }  // namespace punkta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -56,13 +57,20 @@ class Canvas {
  private:
   bool IsVisible(Pixel pixel) const { return pixel.x >= 0 && pixel.x <= last_.x && pixel.y >= 0 && pixel.y <= last_.y; }
   Pixel OnScreen(Pixel pixel) const { return {viewport_.left + pixel.x, viewport_.top + pixel.y}; }
-  void Plot(Pixel pixel, Colour ink);
+  void Plot(Pixel pixel, Colour ink) {
+    if (IsVisible(pixel)) frame_.PutPixel(OnScreen(pixel), ink);
+  }
+
+  static constexpr int kLargestKeptRadius = 24;
 
   FrameBuffer& frame_;
   PixelRect viewport_{};
   Pixel last_{};  // the last visible column and row of the viewport
   WorldPoint top_left_{};
   double x_scale_ = 1, y_scale_ = 1;  // pixels per world unit
+
+  // By radius, as offsets from the centre: a map draws the same small circle at every site.
+  std::array<std::vector<Pixel>, kLargestKeptRadius + 1> small_circles_;
 };
 
 }  // namespace punkta

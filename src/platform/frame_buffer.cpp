@@ -44,7 +44,8 @@ void FrameBuffer::Reset(const ScreenMode& mode, Cell blank) {
   for (auto& pixel : pixels_) pixel.store(Colour::kBlack, kRelaxed);
 }
 
-void FrameBuffer::PutCell(TextPosition at, Cell cell) {
+void FrameBuffer::PutCell(TextPosition at, char character, Colour foreground, Colour background) {
+  const Cell cell{character, foreground, background};
   auto& stored = cells_[(at.row - 1) * kTextColumns + at.column - 1];
   // A progress line is written for every record, and little of it changes from one to the next.
   if (stored.load(kRelaxed) == Packed(cell) && (at.row - 1) * mode_.cell_height > lowest_drawn_row_) return;

@@ -33,7 +33,7 @@ class FrameBuffer {
   void Reset(const ScreenMode& mode, Cell blank);
 
   /// In a graphics mode the character is drawn into the pixels too.
-  void PutCell(TextPosition at, Cell cell);
+  void PutCell(TextPosition at, char character, Colour foreground, Colour background);
 
   /// Moves everything up by one text row.
   void Scroll(Cell blank);

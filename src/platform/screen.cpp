@@ -83,9 +83,7 @@ void Screen::RecordAnswer(std::string_view answer) {
   Publish();
 }
 
-void Screen::Put(TextPosition at, char character) {
-  frame_.PutCell(at, {character, pen().foreground, pen().background});
-}
+void Screen::Put(TextPosition at, char character) { frame_.PutCell(at, character, pen().foreground, pen().background); }
 
 void Screen::WriteWithinLine(std::string_view text) {
   if (transcript_ != nullptr) transcript_->Record(text);
