@@ -23,7 +23,8 @@ inline bool IsUsableStep(double extent, double step) {
 /// Nothing when the step is zero, is lost in the addition, or gives more than kMaxSteps values.
 template <std::floating_point Real>
 std::optional<std::vector<Real>> SteppedValues(Real start, Real end, Real step) {
-  if (step == 0) return std::nullopt;
+  // A hopeless step is refused at once, not after a million additions.
+  if (step == 0 || (double{end} - start) / step > kMaxSteps) return std::nullopt;
   std::vector<Real> values;
   for (Real value = start; step > 0 ? value <= end : value >= end; value += step) {
     if (values.size() == std::size_t{kMaxSteps} || value + step == value) return std::nullopt;

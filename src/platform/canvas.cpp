@@ -42,8 +42,8 @@ template <class Plot>
 void TraceEllipse(Pixel centre, Pixel radii, Pixel last, Plot plot) {
   if (radii.x == 0) return plot(centre);
   TraceFlatArcs(centre.x, centre.y, radii.x, radii.y, last.x, [&](int x, int y) { plot(Pixel{x, y}); });
-  if (radii.y > 0)
-    TraceFlatArcs(centre.y, centre.x, radii.y, radii.x, last.y, [&](int y, int x) { plot(Pixel{x, y}); });
+  if (radii.y == 0) return;
+  TraceFlatArcs(centre.y, centre.x, radii.y, radii.x, last.y, [&](int y, int x) { plot(Pixel{x, y}); });
 }
 
 /// The pixels of an upright ellipse around (0, 0), each once.
