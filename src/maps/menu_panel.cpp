@@ -33,6 +33,13 @@ std::optional<int> MenuItemOf(Key key, int item_count) {
   return std::nullopt;
 }
 
+namespace {
+
+// A, B and C are taken even from a shorter menu.
+constexpr int kAlwaysAccepted = 3;
+
+}  // namespace
+
 int SelectMenuFunction(Console& console, MenuItems items, Sound before_each_key) {
   const auto count = static_cast<int>(items.size());
   console.DiscardKeys();
@@ -40,7 +47,7 @@ int SelectMenuFunction(Console& console, MenuItems items, Sound before_each_key)
   while (true) {
     if (before_each_key == Sound::kBeep) console.Beep();
     const std::optional<int> choice = MenuItemOf(console.WaitForKey(), count);
-    if (choice && *choice <= count) {
+    if (choice && (*choice <= count || *choice <= kAlwaysAccepted)) {
       ClearPanel(console.screen(), 1, count + 1);
       return *choice;
     }

@@ -25,7 +25,8 @@ void ShowMenu(Console& console, MenuItems items);
 /// 1 to 9 for the keys A to I, whatever the count of items, and `item_count` for X. Extended keys count by their code.
 std::optional<int> MenuItemOf(Key key, int item_count);
 
-/// Shows the menu, waits for the key of an item, clears the panel and returns the item's number, from 1.
+/// Shows the menu, waits for the key of an item, clears the panel and returns the item's number, from 1. The keys A, B
+/// and C are taken whatever the count of items.
 /// `before_each_key` is the sound that comes with every wait; a refused key gets a beep of its own.
 int SelectMenuFunction(Console& console, MenuItems items, Sound before_each_key);
 

@@ -138,6 +138,13 @@ TEST(SelectMenuFunction, TakesOnlyTheKeysOfItsItems) {
   for (int row = 1; row <= 6; ++row) EXPECT_EQ(map.host.Row(row), "");
 }
 
+TEST(SelectMenuFunction, TakesAToCFromAShorterMenu) {
+  MapOnScreen map;
+  map.host.Type("dc");
+  EXPECT_EQ(SelectMenuFunction(map.console, std::span(kItems).first(2), Sound::kQuiet), 3);
+  EXPECT_EQ(map.host.beeps(), 1);
+}
+
 TEST(ShowMenu, IsVisibleOnEveryScreen) {
   for (const ScreenMode& mode : {kColour640x480, kMonochrome640x350, kMonochrome720x348, kTwoColour640x200}) {
     MapOnScreen map(Pointer::kNone, mode);
