@@ -2,6 +2,7 @@
 
 #include "formats/binary_real.h"
 #include "formats/record_fields.h"
+#include "platform/file_error.h"
 
 namespace punkta {
 namespace {
@@ -34,6 +35,10 @@ MapBase::MapBase(const Files& files, const std::string& name, std::string_view t
 }
 
 void MapBase::CheckName(const Files& files, const std::string& name) {
+  // Without a name of its own the data base would be two files named only by their extensions, which hides them.
+  if (name.empty() || name.ends_with('/') || name.ends_with('\\')) {
+    throw FileError("CREATE", name + ".NDX", ErrorNumber::kBadFileName);
+  }
   files.CheckOutputName(name + ".NDX");
   files.CheckOutputName(name + ".LSF");
 }

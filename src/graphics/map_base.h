@@ -48,7 +48,8 @@ class MapBase {
   MapBase(const Files& files, const std::string& name, std::string_view title, const MapBaseCorners& corners,
           MapBaseForm form = MapBaseForm::kCartesian);
 
-  /// Throws error 55 when either file would replace one that the run reads.
+  /// Throws error 64 for a name that is empty or ends in a folder, and error 55 when either file would replace one
+  /// that the run reads.
   static void CheckName(const Files& files, const std::string& name);
 
   /// Adds one line of any points that convert to `MapBasePoint`. A point feature is a line of one point.

@@ -55,9 +55,9 @@ TEST_F(Guards, ANewOutputReplacesNothingAndGoesUnlessItIsClosed) {
   EXPECT_FALSE(FileExists("C.DAT"));
 }
 
-TEST_F(Guards, ADataBaseThatWouldReplaceAnInputIsAskedForAgain) {
+TEST_F(Guards, ADataBaseWithoutANameOrThatWouldReplaceAnInputIsAskedForAgain) {
   PutFile("IN.NDX", "data");
-  host_.Type("in\nOUT\nTITLE\n");
+  host_.Type("\n./\nin\nOUT\nTITLE\n");
   const Outcome outcome = RunScripted(host_, [](Shell& shell) {
     shell.files.OpenInput("IN.NDX");
     AskMapBase(shell, {1, 1}).Close();
@@ -65,6 +65,8 @@ TEST_F(Guards, ADataBaseThatWouldReplaceAnInputIsAskedForAgain) {
   EXPECT_EQ(outcome.status, 0);
   EXPECT_EQ(Contents("IN.NDX"), "data");
   EXPECT_THAT(Contents("OUT.LSF"), testing::StartsWith("TITLE   "));
+  EXPECT_THAT(host_.transcript(), HasSubstr("CANNOT CREATE ./.NDX: BAD FILE NAME (ERROR 64)"));
+  EXPECT_FALSE(std::filesystem::exists(".NDX") || std::filesystem::exists(".LSF"));
 }
 
 }  // namespace
