@@ -21,6 +21,20 @@ using testing::StartsWith;
 
 constexpr const char* kNoStatistics = "SUM OF DEVIATES SQUARED <= 0.0 - CANNOT COMPUTE STATISTICS";
 
+/// Each text after the end of the one before.
+MATCHER_P(HoldsInOrder, texts, "") {
+  std::size_t from = 0;
+  for (const std::string& text : texts) {
+    from = arg.find(text, from);
+    if (from == std::string::npos) {
+      *result_listener << "next missing: " << text;
+      return false;
+    }
+    from += text.size();
+  }
+  return true;
+}
+
 MATCHER_P2(IsAt, x, y, "") { return std::abs(arg.x - x) < 5e-4 && std::abs(arg.y - y) < 5e-4; }
 
 /// The answers from the device question up to the closing line of a copy in this plot file.
@@ -150,8 +164,11 @@ TEST_F(Ternax, APlotFileTakesTheRotationLastGivenForThePlotter) {
   PutFile("CONFIG8.PLT", '"' + plotter.DeviceString() + "\"\n");
   PutData({"1"});
   const std::string diagram = "1\n1\n1\n2,1,100\n\n";
-  Run("ternax", diagram + CopyInto("BEFORE.HPG") + "Y\nP\ny\n \n\n\n" + diagram + CopyInto("AFTER.HPG") + "\n\n0\n",
-      {{"KXFILES", "."}});
+  const std::string transcript =
+      Run("ternax", diagram + CopyInto("BEFORE.HPG") + "Y\nP\ny\n \n\n\n" + diagram + CopyInto("AFTER.HPG") + "\n\n0\n",
+          {{"KXFILES", "."}});
+  EXPECT_THAT(transcript, HasSubstr("PLOTTER,DISK?(p,d): ? P\nROTATE?(y/N):? y\nPLOTTER SHOULD BE TURNED ON"));
+  EXPECT_EQ(transcript.find("ROTATE"), transcript.rfind("ROTATE"));
   EXPECT_THAT(Contents("BEFORE.HPG"), Not(HasSubstr("RO 90;")));
   EXPECT_THAT(plotter.Received(), AllOf(Contains("RO 90;"), Contains("PA 3810,2776;")));  // the centroid
   EXPECT_THAT(Contents("AFTER.HPG"), HasSubstr("RO 90;"));
@@ -279,11 +296,49 @@ TEST_F(StatisticsProgram, LetteringStandsInItsPlace) {
   }
 }
 
-TEST_F(StatisticsProgram, TheRecordedAnswersFitTheSample) {
+// Scripts depend on every prompt's wording and on the order in which the prompts come.
+TEST_F(StatisticsProgram, TheRecordedAnswersMeetEveryPromptInTurn) {
   std::filesystem::copy_file(kSourceFolder / "samples/SOILS.DAT", "IN.DAT");
-  for (const std::string program : {"cumula", "ternax", "histova"}) {
-    EXPECT_THAT(Run(program, Contents(kSourceFolder / "samples/answers" / (program + ".txt"))),
-                AllOf(HasSubstr("ENTER DISK FILENAME"), HasSubstr("ENTER TITLE"), Not(HasSubstr("EXPECTED"))));
+  const std::string to_disk = "CHANGE PLOTTING DEVICE?(y/N)? Y\nPLOTTER,DISK?(p,d): ? D\nENTER DISK FILENAME: ? ";
+  const std::string to_base =
+      "CHANGE PLOTTING DEVICE?(y/N)? N\nWRITE OUT KARTEX DATA BASE(y/N)? Y\n"
+      "ENTER DATA BASE NAME: ? ";
+  const struct {
+    const char* program;
+    std::vector<std::string> dialogue;
+  } cases[] = {
+      {"cumula",
+       {"ENTER DATA COLUMN(0 TO EXIT): 1\nLOGS BASE 10?(y/N): Y\nENTER PEN#,SYMBOL,SIZE: 2,1,70\nROTATE?(y/N): N\n"
+        "MINIMUM, LOG= 12  1.079181 \nMAXIMUM, LOG= 457  2.659916 \n\nEnter Lower Bound,SCALE: 0.5,0.5\n"
+        "HIT RETURN TO CONTINUE? \n" +
+            to_disk,
+        "ENTER P1X,P1Y,P2X,P2Y: ? ", "HIT RETURN TO CONTINUE? \n" + to_base + "COPPER\nENTER TITLE(8 CHARS.): ? ",
+        "ENTER DATA COLUMN(0 TO EXIT): 5\n"}},
+      {"ternax",
+       {"ENTER DATA COLUMN FOR A AXIS(0 TO EXIT): 6\nENTER DATA COLUMN FOR B AXIS: 7\n"
+        "ENTER DATA COLUMN FOR C AXIS: 8\nENTER PEN#,SYMBOL,SIZE: 2,11,60\nHIT RETURN TO CONTINUE? \n" +
+            to_disk,
+        "HIT RETURN TO CONTINUE? \n" + to_base + "TEXTURE\nENTER TITLE(8 CHARS.): ? ",
+        "ENTER DATA COLUMN FOR A AXIS(0 TO EXIT): 1\n"}},
+      {"histova",
+       {"FREQUENCY DISTRIBUTION?(Y/n): Y\nHISTOGRAMS?(Y/n): Y\n"
+        "SAVE STATISTICS AND FREQUENCY TABLES TO AN ASCII FILE?(y/N): Y\nENTER FILENAME FOR ASCII OUTPUT: SOILS.TXT\n"
+        "WAIT - LOADING DATA TO SCRATCH FILE\nENTER DATA COLUMN(0 TO EXIT): 1\nLOGS BASE 10?(y/N): Y\n",
+        "  Maximim Z score",
+        "HIT RETURN TO CONTINUE\nMINIMUM, LOG= 12  1.079181 \nMAXIMUM, LOG= 457  2.659916 \n\n"
+        "Enter Lower Limit of First Class: 0.75\nEnter Class Interval: 0.125\n"
+        "CLASS  LOWER BOUND   FREQ   % FREQ  CUM %\n",
+        "HIT RETURN TO CONTINUE\nENTER PEN # FOR BARS: 2\nHIT RETURN TO CONTINUE? \n"
+        "CHANGE LOWER LIMIT AND/OR CLASS INTERVAL?(y/N): ? N\n" +
+            to_disk,
+        "HIT RETURN TO CONTINUE? \nCHANGE LOWER LIMIT AND/OR CLASS INTERVAL?(y/N): ? N\n" + to_base,
+        "CHANGE LOWER LIMIT AND/OR CLASS INTERVAL?(y/N): ? Y\nMINIMUM = 5 \nMAXIMUM = 7.8 \n\n"
+        "Enter Lower Limit of First Class: 4.5\n"}},
+  };
+  for (const auto& [program, dialogue] : cases) {
+    const std::string transcript =
+        Run(program, Contents(kSourceFolder / "samples/answers" / (std::string(program) + ".txt")));
+    EXPECT_THAT(transcript, AllOf(HoldsInOrder(dialogue), Not(HasSubstr("EXPECTED")))) << program;
   }
 }
 
