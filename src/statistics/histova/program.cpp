@@ -27,7 +27,10 @@ void DrawFrequencyTableAndHistogram(PlotShell& shell, const SortedColumn& column
     const Histogram histogram = LayOutHistogram(table);
     const int bar_pen = AskBarPen(shell.console);
     const auto draw = [&](Device& device) { DrawHistogram(device, shell.font(), histogram, bar_pen); };
-    if (ShowAndCopy(shell, histogram.size, draw, presentation)) return ExportHistogramToMapBase(shell, histogram);
+    if (ShowAndCopy(shell, histogram.size, draw, presentation)) {
+      ExportHistogramToMapBase(shell, histogram);
+      return;
+    }
   }
 }
 
@@ -35,7 +38,8 @@ void AnalyseColumn(PlotShell& shell, const ValueScratch& data, ColumnChoice choi
                    Report& report) {
   const ColumnStatistics statistics = ComputeColumnStatistics(choice, ReadColumn(data, choice));
   report.Show(statistics);
-  if (options.frequency_tables && data.record_count() > 0) {
+  // Without values there is no maximum for the classes to lead up to.
+  if (options.frequency_tables && !statistics.column.values().empty()) {
     DrawFrequencyTableAndHistogram(shell, statistics.column, options, report);
   }
 }
