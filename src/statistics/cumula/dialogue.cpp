@@ -1,5 +1,7 @@
 #include "statistics/cumula/dialogue.h"
 
+#include <utility>
+
 #include "formats/steps.h"
 #include "statistics/column_dialogue.h"
 
@@ -8,9 +10,8 @@ namespace punkta::statistics {
 std::optional<ProbabilitySetup> AskProbabilitySetup(PlotShell& shell, int column_count) {
   const std::optional<ColumnChoice> column = AskColumnChoice(shell.console, column_count);
   if (!column) return std::nullopt;
-  ProbabilitySetup setup{*column, AskPenSymbolSize(shell)};
-  setup.hard_copy.rotate = shell.console.AskYes("ROTATE?(y/N): ");
-  return setup;
+  Marker marker = AskPenSymbolSize(shell);
+  return ProbabilitySetup{*column, std::move(marker), {.rotate = shell.console.AskYes("ROTATE?(y/N): ")}};
 }
 
 ValueAxis AskValueAxis(Console& console, const SortedColumn& column) {
