@@ -10,7 +10,7 @@ namespace punkta::statistics {
 namespace {
 
 constexpr float kBottom = ProbabilityPlot::kBottom;
-constexpr std::int32_t kTickLength = 100;
+constexpr PlotterUnits kTickLength{100};
 
 void DrawValueAxis(Device& device, const ProbabilityPlot& plot, float x, PlotterPoint tick) {
   for (const float y : plot.tick_heights) {
@@ -21,11 +21,10 @@ void DrawValueAxis(Device& device, const ProbabilityPlot& plot, float x, Plotter
 }
 
 void DrawGrid(Device& device, const ProbabilityPlot& plot) {
-  DrawValueAxis(device, plot, ProbabilityPlot::kLeft, {kTickLength, 0});
-  DrawValueAxis(device, plot, ProbabilityPlot::kRight, {-kTickLength, 0});
-  for (const float probability : kTickProbabilities) {
-    const float x = ProbabilityX(probability);
-    device.PlotLine(InchPoint{x, kBottom}, {x, plot.top});
+  DrawValueAxis(device, plot, ProbabilityPlot::kLeft, {kTickLength.value, 0});
+  DrawValueAxis(device, plot, ProbabilityPlot::kRight, {-kTickLength.value, 0});
+  for (const ProbabilityLine& line : plot.probability_lines) {
+    device.PlotLine(InchPoint{line.x, kBottom}, {line.x, plot.top});
   }
   for (const float y : {kBottom, plot.top}) {
     device.PlotLine(InchPoint{ProbabilityPlot::kRight, y}, {ProbabilityPlot::kLeft, y});
@@ -36,9 +35,9 @@ void DrawLettering(Device& device, const StrokeFont& font, const ProbabilityPlot
   const auto write = [&](InchPoint start, const std::string& text) {
     PlotText(device, font, device.ToUnits(start), text, kUprightTitleStyle);
   };
-  for (const float probability : kTickProbabilities) {
-    const std::string label = PlainForm(probability);
-    write({ProbabilityX(probability), kBottom - static_cast<float>(label.size() + 1) * 0.1F}, label);
+  for (const ProbabilityLine& line : plot.probability_lines) {
+    const std::string label = PlainForm(line.probability);
+    write({line.x, kBottom - static_cast<float>(label.size() + 1) * 0.1F}, label);
   }
   write({0.25F, 2}, "COLUMN " + PlainForm(plot.column));
   write({0.5F, 2}, "LB=" + GeneralForm(plot.axis.lower_bound) + " SCALE=" + GeneralForm(plot.axis.scale));

@@ -14,9 +14,8 @@ void WriteGrid(MapBase& base, const ProbabilityPlot& plot) {
   for (const float y : plot.tick_heights) base.WriteMapRecord(kValueTick, {{left, y}, {left + kTickLength, y}});
   for (const float y : plot.tick_heights) base.WriteMapRecord(kValueTick, {{right, y}, {right - kTickLength, y}});
   for (const float x : {left, right}) base.WriteMapRecord(kUprightSide, {{x, bottom}, {x, plot.top}});
-  for (const float probability : kTickProbabilities) {
-    const float x = ProbabilityX(probability);
-    base.WriteMapRecord(kProbabilityLine, {{x, bottom}, {x, plot.top}});
+  for (const ProbabilityLine& line : plot.probability_lines) {
+    base.WriteMapRecord(kProbabilityLine, {{line.x, bottom}, {line.x, plot.top}});
   }
   for (const float y : {bottom, plot.top}) base.WriteMapRecord(kLevelSide, {{left, y}, {right, y}});
 }

@@ -6,7 +6,11 @@
 
 namespace punkta::statistics {
 
+namespace {
+
 float ProbabilityX(float probability) { return 5 + InverseNormal(probability); }
+
+}  // namespace
 
 ProbabilityPlot LayOutProbabilityPlot(const SortedColumn& column, ValueAxis axis) {
   const auto inches_up = [axis](float value) { return (value - axis.lower_bound) / axis.scale; };
@@ -17,6 +21,9 @@ ProbabilityPlot LayOutProbabilityPlot(const SortedColumn& column, ValueAxis axis
     plot.tick_heights.push_back(ProbabilityPlot::kBottom + static_cast<float>(inch));
   }
   plot.top = plot.tick_heights.back();
+  for (const float probability : kTickProbabilities) {
+    plot.probability_lines.push_back({probability, ProbabilityX(probability)});
+  }
 
   const std::vector<float>& values = column.values();
   for (std::size_t rank = 1; rank <= values.size(); ++rank) {

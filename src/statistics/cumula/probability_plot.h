@@ -19,6 +19,12 @@ struct ValueAxis {
   float scale;  ///< value units to the inch
 };
 
+/// A line up the plot at one of the tick probabilities.
+struct ProbabilityLine {
+  float probability;
+  float x;
+};
+
 /// Where everything on a cumulative probability plot lies, in inches.
 struct ProbabilityPlot {
   static constexpr float kLeft = 1, kRight = 9, kBottom = 1;  ///< sides of the frame
@@ -27,15 +33,16 @@ struct ProbabilityPlot {
   ValueAxis axis;
   float top;                        ///< of the frame and of the plot: the first whole inch above the maximum
   std::vector<float> tick_heights;  ///< every inch from the bottom to the top
-  std::vector<InchPoint> points;    ///< ascending; a run of equal values has one, at the place of its last member
+  std::vector<ProbabilityLine> probability_lines;  ///< one for each tick probability, from left to right
+  std::vector<InchPoint> points;  ///< ascending; a run of equal values has one, at the place of its last member
 
   InchPoint size() const { return {kRight + 1, top}; }
 };
 
-/// How far across the plot a probability lies.
-float ProbabilityX(float probability);
-
 /// For an axis that leads up to the column's maximum in a usable number of inches.
+///
+/// A probability p lies 5 + `InverseNormal`(p) inches across: one inch to the standard deviation. The i-th of n
+/// sorted values has the probability (i - 0.5) / n, kept between 0.00001 and 0.99999.
 ProbabilityPlot LayOutProbabilityPlot(const SortedColumn& column, ValueAxis axis);
 
 }  // namespace punkta::statistics
