@@ -47,6 +47,7 @@ ClassLimits AskClassLimits(Console& console, const SortedColumn& column) {
                              console.Ask<float>("Enter Class Interval: ")};
     const std::optional<LimitsFault> fault = FindFault(limits, column.maximum());
     if (!fault) return limits;
+    // The request after a zero interval has always been spelt so, and scripts may look for it.
     const char* request = fault == LimitsFault::kZeroInterval ? "RESPECIFIY LOWER LIMIT AND CLASS INTERVAL"
                                                               : "RESPECIFY LOWER LIMIT AND CLASS INTERVAL";
     RefuseUntilKey(console, {MessageFor(*fault), request});

@@ -21,6 +21,7 @@ std::optional<TextOutput> AskReportFile(Shell& shell);
 /// Shows the column's extremes on a cleared text screen, and asks until the limits have no fault.
 ClassLimits AskClassLimits(Console& console, const SortedColumn& column);
 
+/// On a cleared screen. Pen 0 stands for the standard bar pen, 3.
 int AskBarPen(Console& console);
 
 /// Whether the histogram on the screen is to be given up for one with other classes.

@@ -26,6 +26,8 @@ void Report::Show(const ColumnStatistics& statistics) {
     Write(heading);
     console_.WriteLine();
     Write(StatisticsLines(statistics, Medium::kScreen));
+    // The heading's frame runs over the blank rows above and below it; the outer one down to the row below the last
+    // statistic.
     DrawFrame(console_.screen(), {1, 1}, {4, kTextColumns});
     DrawFrame(console_.screen(), {1, 1}, {18, kTextColumns});
   } else {

@@ -44,6 +44,7 @@ std::vector<std::string> StatisticsLines(const ColumnStatistics& statistics, Med
   add("  Minimum Value                = ############,.####", statistics.column.minimum());
   add("  Maximum Value                = ############,.####", statistics.column.maximum());
   add("  Range                        = ############,.####", moments.range);
+  // Reports have always been spelt so, and what reads them may look for these lines.
   add("  Mimimum Z score              = ############,.####", moments.minimum_z);
   add("  Maximim Z score              = ############,.####", moments.maximum_z);
   return lines;

@@ -38,6 +38,7 @@ std::optional<InchPoint> TernaryPosition(float a, float b, float c) {
   const float share_of_c = c / sum;
   const float y = share_of_c * kTriangleHeight;
   const float from_a = (1 - a / sum) * kTriangleHeight;  // measured square to side BC
+  // At the apex the general formula falls a rounding error short of the middle.
   const float x = share_of_c == 1 ? kCos60 * kTriangleSide : from_a * kCos60 * kTan30 - y * kTan30 + from_a * kSin60;
   return InchPoint{x, y} + kCornerA;
 }

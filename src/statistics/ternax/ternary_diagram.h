@@ -39,6 +39,7 @@ std::vector<GridSegment> TernaryGrid();
 /// Nothing when the sum is 0. A negative value can put the point outside the triangle.
 std::optional<InchPoint> TernaryPosition(float a, float b, float c);
 
+/// Every record of the scratch file; those whose values sum to 0 are only counted.
 TernaryDiagram LayOutTernaryDiagram(const ValueScratch& data, TernaryColumns columns);
 
 }  // namespace punkta::statistics
