@@ -12,6 +12,9 @@ namespace {
 constexpr float kBottom = ProbabilityPlot::kBottom;
 constexpr PlotterUnits kTickLength{100};
 
+/// The room, in inches, that a label of the probability axis allows for each of its letters.
+constexpr float kLetterRoom = 0.1F;
+
 void DrawValueAxis(Device& device, const ProbabilityPlot& plot, float x, PlotterPoint tick) {
   for (const float y : plot.tick_heights) {
     const PlotterPoint on_axis = device.ToUnits({x, y});
@@ -36,8 +39,9 @@ void DrawLettering(Device& device, const StrokeFont& font, const ProbabilityPlot
     PlotText(device, font, device.ToUnits(start), text, kUprightTitleStyle);
   };
   for (const ProbabilityLine& line : plot.probability_lines) {
+    // Each label, written upwards, ends a letter's room below the frame.
     const std::string label = PlainForm(line.probability);
-    write({line.x, kBottom - static_cast<float>(label.size() + 1) * 0.1F}, label);
+    write({line.x, kBottom - static_cast<float>(label.size() + 1) * kLetterRoom}, label);
   }
   write({0.25F, 2}, "COLUMN " + PlainForm(plot.column));
   write({0.5F, 2}, "LB=" + GeneralForm(plot.axis.lower_bound) + " SCALE=" + GeneralForm(plot.axis.scale));
