@@ -98,6 +98,7 @@ Percentiles PercentilesOf(const SortedColumn& column) {
 }  // namespace
 
 ColumnStatistics ComputeColumnStatistics(ColumnChoice choice, std::vector<float> values) {
+  // The moments come before the sort: their sums are taken in record order, and another order can round otherwise.
   const std::optional<Moments> moments = MomentsOf(values);
   SortedColumn column(choice, std::move(values));
   const Percentiles percentiles = moments ? PercentilesOf(column) : Percentiles{};
