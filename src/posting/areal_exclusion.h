@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "projection/point_in_polygon.h"
@@ -13,7 +14,6 @@ namespace punkta::posting {
 struct ExclusionFile {
   std::string name;  ///< empty when no file is used
   std::vector<MapPolygon> areas;
-  std::string fault;  ///< why the file will not do; empty when it will
 
   bool in_use() const { return !name.empty(); }
 
@@ -21,8 +21,12 @@ struct ExclusionFile {
   bool IsExcluded(MapPoint point) const;
 };
 
-/// Asks whether a file is to be used, and then for its name until it opens. A fault in it is shown for five seconds.
-/// `projection` is null for a cartesian map.
-ExclusionFile AskExclusionFile(Shell& shell, const Projection* projection);
+/// Why an exclusion file will not do. The user has been shown it for five seconds.
+struct FaultyExclusionFile {
+  std::string message;
+};
+
+/// Asks whether a file is to be used, and then for its name until it opens. `projection` is null for a cartesian map.
+std::variant<ExclusionFile, FaultyExclusionFile> AskExclusionFile(Shell& shell, const Projection* projection);
 
 }  // namespace punkta::posting

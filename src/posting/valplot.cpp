@@ -68,10 +68,11 @@ Ending ProcessDataFile(PostingShell& shell, ControlFile control) {
   if (const auto* abandoned = std::get_if<AbandonedHead>(&read)) return Abandon(shell.console, *abandoned);
   auto& head = std::get<ControlHead>(read);
 
-  ExclusionFile exclusion = AskExclusionFile(shell, head.sheet.projection());
-  if (!exclusion.fault.empty()) return {exclusion.fault};
+  std::variant<ExclusionFile, FaultyExclusionFile> exclusion = AskExclusionFile(shell, head.sheet.projection());
+  if (const auto* faulty = std::get_if<FaultyExclusionFile>(&exclusion)) return {faulty->message};
 
-  DataFile file = LoadPostingData(shell, std::move(control), std::move(head), std::move(exclusion));
+  DataFile file =
+      LoadPostingData(shell, std::move(control), std::move(head), std::get<ExclusionFile>(std::move(exclusion)));
   PlotVariablesAndKeepEdits(shell, file);
   return {};
 }
