@@ -97,7 +97,11 @@ void SendCorrectedPlot(Port& port, const Registration& registration) {
       port.WriteLine();
       line.erase(0, 1);
     }
-    line.starts_with("PA") ? SendPosition(port, registration(PositionIn(line, file))) : port.WriteLine(line);
+    if (line.starts_with("PA")) {
+      SendPosition(port, registration(PositionIn(line, file)));
+    } else {
+      port.WriteLine(line);
+    }
   }
 }
 
