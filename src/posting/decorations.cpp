@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kBraceSymbol = 50;
 constexpr float kBraceSize = 100;
-constexpr float kQuarterTurnLeft = -1.5707963268F;
+constexpr float kQuarterTurnLeft = -1.5707963268F;  // symbols turn clockwise
 
 std::optional<Symbol> TakePenAndSymbol(PlotShell& shell, Device& device, int number, float size) {
   device.SelectFramePen();

@@ -15,6 +15,7 @@ void DrawCornerBraces(PlotShell& shell, const MapSurface& surface, const MapShee
 /// Asks on the prompt line for a step, and marks the nodes of that grid or graticule that lie on the map.
 void DrawTickMarks(PostingShell& shell, const MapSurface& surface, const MapSheet& sheet);
 
+/// Each area's outline, in the frame pen.
 void OutlineExcludedAreas(const MapSurface& surface, const MapSheet& sheet, const ExclusionFile& exclusion);
 
 }  // namespace punkta::posting

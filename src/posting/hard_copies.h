@@ -7,6 +7,7 @@
 
 namespace punkta::posting {
 
+/// On the plotter of CONFIG8.PLT, with the map moved by the plotter's origin shift.
 void PlotOnPlotter(PostingShell& shell, DataFile& file, const VariableBlock& block);
 
 /// Into a plot file, which is new, continued or overwritten.

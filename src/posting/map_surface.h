@@ -14,6 +14,7 @@ struct MapSurface {
 
   PlotterPoint InchesToDeviceUnits(InchPoint on_map) const { return device.ToUnits(on_map + offset); }
 
+  /// Whether a point of the device lies in the part of the map that is shown, border included.
   bool Shows(PlotterPoint point) const { return !view || ClipOutcode(InWorld(point), *view) == 0; }
 };
 

@@ -38,6 +38,7 @@ std::variant<ControlHead, AbandonedHead> ReadValplotControl(PlotShell& shell, Co
 }
 
 Ending Abandon(Console& console, const AbandonedHead& head) {
+  // Every other way of giving up has ended on a key already.
   if (head.reason == AbandonedHead::Reason::kUnprojectableCorner) WaitAnyKey(console);
   return {head.message, head.reason == AbandonedHead::Reason::kInvalidUnitTypeRetry};
 }

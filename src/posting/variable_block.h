@@ -14,8 +14,8 @@ namespace punkta::posting {
 /// Whether and where a hard copy gets its block's comment as a title.
 struct TitleLine {
   bool drawn;
-  InchPoint start;
-  Degrees angle;
+  InchPoint start;  ///< on the map, before a hard copy's offset
+  Degrees angle;    ///< counter-clockwise, a whole number of degrees
 };
 
 /// A range of values, and how its sites are drawn.
@@ -27,6 +27,7 @@ struct PostingClass {
   bool labelled;
 };
 
+/// One map of the plot control file: the column that is posted, and how its values are drawn.
 struct VariableBlock {
   int column;  ///< from 1; with 0 every site is of the first class, and its label is its point id
   std::string comment;
@@ -36,6 +37,7 @@ struct VariableBlock {
   const PostingClass* ClassOf(float value) const;
 };
 
+/// The line after the head. A blank flag draws the title, as "Y" does.
 TitleLine ReadTitleLine(ItemReader& control);
 
 /// Reads, echoes and checks the next block. Nothing at the end of the file; an invalid value is fatal.
