@@ -15,7 +15,7 @@ constexpr std::string_view kCartesianRecord =
 
 /// A moved label is saved with the templates' five decimals, and with more where those would shift it on the paper.
 constexpr std::array kDecimalScales{1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
-constexpr float kUnnoticedShift = 2 / kPlotterUnitsPerInch;
+constexpr Inches kUnnoticedShift{2 / kPlotterUnitsPerInch};
 
 std::optional<CoordinatePair> InFileUnits(const MapSheet& sheet, MapPoint point) {
   if (sheet.projection() == nullptr) return CoordinatePair{point.x, point.y};
@@ -39,7 +39,7 @@ CoordinatePair Shortened(const MapSheet& sheet, CoordinatePair exact) {
     const std::optional<MapPoint> reached = InMapUnits(sheet, rounded);
     if (!wanted || !reached) continue;
     const InchPoint a = sheet.MapToInches(*wanted), b = sheet.MapToInches(*reached);
-    if (std::abs(a.x - b.x) <= kUnnoticedShift && std::abs(a.y - b.y) <= kUnnoticedShift) return rounded;
+    if (std::abs(a.x - b.x) <= kUnnoticedShift.value && std::abs(a.y - b.y) <= kUnnoticedShift.value) return rounded;
   }
   return exact;
 }

@@ -18,10 +18,10 @@ constexpr std::size_t kShownIdLength = 11;
 
 enum class Search { kGoOn, kEnd };
 
-float Distance(InchPoint a, InchPoint b) {
+Inches Distance(InchPoint a, InchPoint b) {
   const float dx = a.x - b.x;
   const float dy = a.y - b.y;
-  return std::sqrt(dx * dx + dy * dy);
+  return {std::sqrt(dx * dx + dy * dy)};
 }
 
 void ShowSitePanel(Screen& screen, std::int32_t record, const PostedSite& site) {
@@ -166,7 +166,7 @@ void SelectSites(PostingShell& shell, DataFile& file, const PostedMap& map, Worl
   Selection selection(shell, file, map, *picked);
   for (std::int32_t record = 1; record <= file.sites.record_count(); ++record) {
     const std::optional<PostedSite> site = map.Site(record);
-    if (!site || Distance(site->position, centre) > file.pointing_distance.value) continue;
+    if (!site || Distance(site->position, centre).value > file.pointing_distance.value) continue;
     if (selection.Offer(record, *site) == Search::kEnd) return;
   }
 }
