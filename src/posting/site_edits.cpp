@@ -13,10 +13,10 @@ namespace {
 constexpr std::string_view kCartesianRecord =
     R"(!\             \! ######.##### ######.##### ### ######.##### ######.#####)";
 
-/// A moved label is saved with the templates' five decimals, and with more where those would shift it on the paper.
 constexpr std::array kDecimalScales{1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
 constexpr Inches kUnnoticedShift{2 / kPlotterUnitsPerInch};
 
+/// Latitude and longitude on a geographic map, the map's own units on a cartesian one. Nothing beyond the projection.
 std::optional<CoordinatePair> InFileUnits(const MapSheet& sheet, MapPoint point) {
   if (sheet.projection() == nullptr) return CoordinatePair{point.x, point.y};
   const Projected<GeoPoint> place = sheet.projection()->Project(point);
@@ -32,12 +32,15 @@ std::optional<MapPoint> InMapUnits(const MapSheet& sheet, CoordinatePair pair) {
   return place.point;
 }
 
+/// A moved label is saved with the templates' five decimals, or with the fewest more that keep it within two plotter
+/// units of where it was put; with all its digits where none do.
 CoordinatePair Shortened(const MapSheet& sheet, CoordinatePair exact) {
   const std::optional<MapPoint> wanted = InMapUnits(sheet, exact);
+  if (!wanted) return exact;
   for (const double scale : kDecimalScales) {
     const CoordinatePair rounded{std::round(exact.first * scale) / scale, std::round(exact.second * scale) / scale};
     const std::optional<MapPoint> reached = InMapUnits(sheet, rounded);
-    if (!wanted || !reached) continue;
+    if (!reached) continue;
     const InchPoint a = sheet.MapToInches(*wanted), b = sheet.MapToInches(*reached);
     if (std::abs(a.x - b.x) <= kUnnoticedShift.value && std::abs(a.y - b.y) <= kUnnoticedShift.value) return rounded;
   }
