@@ -21,12 +21,14 @@ MapPoint GetPoint(FieldReader& fields) { return {FromMbf(fields.Get<MbfDouble>()
 
 }  // namespace
 
+std::string_view StoredId(std::string_view id) { return Trimmed(Trimmed(id).substr(0, kIdLength)); }
+
 PostingScratch::PostingScratch(Shell& shell, int column_count)
     : value_bytes_(column_count * sizeof(MbfSingle)), file_(shell, kValuesStart + value_bytes_ + kBytesAfterValues) {}
 
 void PostingScratch::PostingScratchWrite(const PostingRecord& site, std::span<const float> values) {
   FieldWriter fields(file_.Append());
-  fields.PutText(Trimmed(site.id), kIdLength);
+  fields.PutText(StoredId(site.id), kIdLength);
   PutPoint(fields, site.position);
   PutPoint(fields, site.alternate);
   fields.Put(site.angle);

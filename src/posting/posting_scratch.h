@@ -19,6 +19,9 @@ struct PostingRecord {
   bool has_alternate() const { return alternate != MapPoint{0, 0}; }
 };
 
+/// A point id as a record keeps it: without its outer blanks, cut to 15 characters, and without blanks the cut leaves.
+std::string_view StoredId(std::string_view id);
+
 /// VALPLOT's scratch file, with its reals in Microsoft Binary Format. Records and columns count from 1.
 class PostingScratch {
  public:
@@ -26,7 +29,7 @@ class PostingScratch {
 
   std::int32_t record_count() const { return file_.record_count(); }
 
-  /// Adds a record, with one value for each column. The id is stored without its outer blanks, cut to 15 characters.
+  /// Adds a record, with one value for each column, and with the `StoredId` of its id.
   void PostingScratchWrite(const PostingRecord& site, std::span<const float> values);
 
   PostingRecord PostingScratchRead(std::int32_t record) const;

@@ -81,7 +81,7 @@ void WriteEditedData(const DataFile& file, TextSink& output) {
     const PostingRecord site = file.sites.PostingScratchRead(record);
     PointLocation location = ReadPointLocation(input, loaded.kind);
     // Edits go by record number: in a file that has been sorted meanwhile they would reach the wrong sites.
-    if (Trimmed(Trimmed(location.id).substr(0, kIdLength)) != site.id) throw Changed(input);
+    if (StoredId(location.id) != site.id) throw Changed(input);
     location.id = site.id;
     location.posting_angle = site.angle;
     if (const auto moved = file.moved_labels.find(record); moved != file.moved_labels.end()) {
