@@ -85,6 +85,7 @@ PlotFile AskPlotFile(Shell& shell) {
   }
 }
 
+/// Sets the plotter up as for a plot, and gives its P1 and P2.
 ScalingPoints MeasurePaper(Console& console, std::string_view device_string, const PlotterSetup& setup) {
   HardCopy plotter(console, AwaitPlotter(console, device_string), setup);
   plotter.Close();
@@ -131,6 +132,7 @@ void PlotRegistered(PostingShell& shell, DataFile& file, const VariableBlock& bl
     RecordPlot(shell, file, block, *file.scaling);
     ReplayRegisteredPlot(shell.console, *device_string, file.head.plotter);
   } catch (const Interrupted&) {
+    // Moved paper and other faults leave both files on the disk; a user who leaves takes them away, like scratch files.
     RemoveRegistrationFiles();
     throw;
   }
