@@ -19,6 +19,7 @@ class Registration {
   /// Nothing when two of the recorded, or two of the digitised corners coincide.
   static std::optional<Registration> Between(const RegistrationCorners& recorded, const RegistrationCorners& digitised);
 
+  /// Where a recorded position lies on the printed map, to the nearest plotter unit (halves to even).
   PlotterPoint operator()(PlotterPoint recorded) const;
 
  private:
