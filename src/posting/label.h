@@ -16,6 +16,7 @@ struct Label {
   int angle;                              ///< in degrees, counter-clockwise
 };
 
+/// Where a label's text starts, and the angle that it runs at.
 struct LabelPlace {
   PlotterPoint start;
   Degrees text_angle;

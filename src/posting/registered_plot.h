@@ -19,12 +19,14 @@ struct RegistrationPoints {
   RegistrationCorners corners;
 };
 
+/// P1 and P2 on the first line, then the north-west, south-west and south-east corners, one to a line.
 void WriteRegistrationPoints(const Files& files, const RegistrationPoints& points);
 
 /// Has three corners of the printed map digitised, and sends the recorded plot with every position corrected. Moved
 /// paper is fatal. Points that cannot be read, or corners that coincide, are reported, and nothing is plotted.
 void ReplayRegisteredPlot(Console& console, std::string_view device_string, PlotterSetup setup);
 
+/// Deletes both files, where they are there to delete.
 void RemoveRegistrationFiles();
 
 /// Says why a plot is not made, and waits for a key.
