@@ -31,18 +31,19 @@ std::vector<InchPoint> Profile(const Section& section, const VerticalScale& scal
 }
 
 /// Turns profiles of thicknesses into outlines, each resting on the one before: along the top, and back along the base.
-void Stack(std::vector<Trace>& traces) {
-  if (traces.empty()) return;
-  std::vector<InchPoint> base = traces.front().points;
+std::vector<Trace> Stacked(std::vector<Trace> layers) {
+  if (layers.empty()) return layers;
+  std::vector<InchPoint> base = layers.front().points;
   for (InchPoint& point : base) point.y = 0;
-  for (Trace& trace : traces) {
-    std::vector<InchPoint> top = trace.points;
+  for (Trace& layer : layers) {
+    std::vector<InchPoint> top = layer.points;
     for (std::size_t i = 0; i < top.size(); ++i) top[i].y += base[i].y;
-    trace.points = top;
-    trace.points.insert(trace.points.end(), base.rbegin(), base.rend());
-    trace.points.push_back(top.front());
+    layer.points = top;
+    layer.points.insert(layer.points.end(), base.rbegin(), base.rend());
+    layer.points.push_back(top.front());
     base = std::move(top);
   }
+  return layers;
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ SectionGeometry LayOutSection(const Section& section, const SectionPlan& plan, c
   std::vector<Trace> traces;
   traces.reserve(plan.rows.size());
   for (const SectionRow& row : plan.rows) traces.push_back({row, Profile(section, plan.scale, sites, row.column)});
-  if (plan.type == SectionType::kStacked) Stack(traces);
+  if (plan.type == SectionType::kStacked) traces = Stacked(std::move(traces));
 
   const float top = plan.scale.HeightOf(plan.scale.maximum);
   return {.type = plan.type,
