@@ -16,10 +16,6 @@ std::vector<InchPoint> AsRings(const std::vector<InchPoint>& outline) {
   return rings;
 }
 
-Clipping ClippingOf(const SectionGeometry& section) {
-  return {.window = {{0, 0}, section.size}, .move_colour = MoveColour::kPen};
-}
-
 void SelectPenAndLineType(Device& device, const SectionRow& row) {
   device.SelectPen(row.pen);
   device.SetLineType(row.line_type);
@@ -28,30 +24,25 @@ void SelectPenAndLineType(Device& device, const SectionRow& row) {
 void HatchLayer(Device& device, const Trace& layer, const Clipping& clipping) {
   if (layer.row.hatching == Hatching::kNone) return;
   const std::vector<InchPoint> rings = AsRings(layer.points);
-  const auto [angle, spacing] = layer.row.hatch;
-  HatchPolygon(device, rings, {angle, spacing}, clipping);
-  if (layer.row.hatching == Hatching::kCross) HatchPolygon(device, rings, {{angle.value + 90}, spacing}, clipping);
+  const Hatch hatch = layer.row.hatch;
+  HatchPolygon(device, rings, hatch, clipping);
+  if (layer.row.hatching == Hatching::kCross) {
+    HatchPolygon(device, rings, {{hatch.angle.value + 90}, hatch.spacing}, clipping);
+  }
 }
 
-bool DrawStackedSection(Console& console, Device& device, const SectionGeometry& section) {
-  for (const Trace& layer : section.traces) {
-    SelectPenAndLineType(device, layer.row);
-    HatchLayer(device, layer, ClippingOf(section));
-    device.SetLineType(0);
-    PlotPolyline(device, layer.points, ClippingOf(section));
-    if (console.PauseKeyHandler()) return false;
-  }
-  return true;
+/// The hatch in the row's line type, and the outline solid.
+void DrawLayer(Device& device, const Trace& layer, const Clipping& clipping) {
+  SelectPenAndLineType(device, layer.row);
+  HatchLayer(device, layer, clipping);
+  device.SetLineType(0);
+  PlotPolyline(device, layer.points, clipping);
 }
 
-bool DrawProfileSection(Console& console, Device& device, const SectionGeometry& section) {
-  for (const Trace& profile : section.traces) {
-    SelectPenAndLineType(device, profile.row);
-    device.SetLineType(profile.row.line_type);  // as for a layer, the line gets a command of its own
-    PlotPolyline(device, profile.points, ClippingOf(section));
-    if (console.PauseKeyHandler()) return false;
-  }
-  return true;
+void DrawProfile(Device& device, const Trace& profile, const Clipping& clipping) {
+  SelectPenAndLineType(device, profile.row);
+  device.SetLineType(profile.row.line_type);  // as for a layer, the line gets a command of its own
+  PlotPolyline(device, profile.points, clipping);
 }
 
 }  // namespace
@@ -62,8 +53,16 @@ bool DrawSection(PlotShell& shell, Device& device, const SectionGeometry& sectio
   DrawSectionAxes(device, shell.font(), section);
   shell.console.ShowStatus("FUNCTION KEY 9 TO PAUSE, THEN Q TO QUIT, RETURN TO CONTINUE");
   shell.screen.Locate({1, 1});  // on the last row a hatch's warning would scroll the half-drawn section
-  return section.type == SectionType::kStacked ? DrawStackedSection(shell.console, device, section)
-                                               : DrawProfileSection(shell.console, device, section);
+  const Clipping clipping{.window = {{0, 0}, section.size}, .move_colour = MoveColour::kPen};
+  for (const Trace& trace : section.traces) {
+    if (section.type == SectionType::kStacked) {
+      DrawLayer(device, trace, clipping);
+    } else {
+      DrawProfile(device, trace, clipping);
+    }
+    if (shell.console.PauseKeyHandler()) return false;
+  }
+  return true;
 }
 
 }  // namespace punkta::sections
