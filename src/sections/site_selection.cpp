@@ -13,11 +13,15 @@ namespace {
 constexpr int kMostSites = 500;
 constexpr std::chrono::seconds kTimeToReadOfTheSurplus{2};
 
-void ReportSurplusSite(Console& console, int number) {
+/// `found` counts the sites in the corridor so far, this one too.
+void ReportSurplusSite(Console& console, int found) {
   constexpr std::string_view kMessage = "500 PT LIMIT EXCEEDED";
   console.Beep(2);
-  // Blanking the line for every repeat would take longer than the whole search.
-  number == kMostSites + 1 ? console.ShowStatus(kMessage) : ShowPrompt(console, kMessage);
+  if (found == kMostSites + 1) {
+    console.ShowStatus(kMessage);
+  } else {
+    ShowPrompt(console, kMessage);  // blanking the line for every repeat would take longer than the whole search
+  }
 }
 
 }  // namespace
