@@ -7,6 +7,7 @@
 
 namespace punkta::sections {
 
+/// The straight distance between two points, in map units.
 inline double Distance(MapPoint a, MapPoint b) {
   return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y));
 }

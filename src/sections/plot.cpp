@@ -44,6 +44,8 @@ Plot LoadPlot(PlotShell& shell, ControlHead head, ItemReader& control_items) {
   return {head.sheet, head.plotter, std::move(plan), LoadPointRecords(shell, std::move(head.data), head.sheet)};
 }
 
+/// Returns when the user has asked for another try. A map whose size the user declines ends the run normally, and any
+/// other fault as a fatal one.
 void EndUnlessRetried(const AbandonedHead& abandoned) {
   if (abandoned.reason == AbandonedHead::Reason::kInvalidUnitTypeRetry) return;
   if (abandoned.reason == AbandonedHead::Reason::kDeclined) ExitProgram();

@@ -9,9 +9,10 @@
 
 namespace punkta::sections {
 
+/// An end of a section's line: where it lies on the map, and what is written beside the scale there.
 struct SectionEnd {
   MapPoint point;
-  std::string label;
+  std::string label;  ///< its latitude and longitude on a geographic map, else its x and y
 };
 
 struct SectionLine {
@@ -19,8 +20,8 @@ struct SectionLine {
 };
 
 struct SectionSite {
-  Inches position;  ///< along the line, from its first end
-  std::int32_t record;
+  Inches position;      ///< along the line, from its first end, on paper
+  std::int32_t record;  ///< in the site scratch file, from 1
 };
 
 /// A line on the map and the sites that are projected onto it.

@@ -16,10 +16,11 @@ enum class SectionType {
   kProfile,  ///< the columns are levels
 };
 
-/// A depth axis has its maximum below its minimum, and a negative scale and tick step.
+/// In the units of the data's values. A depth axis has its maximum below its minimum, and a negative scale and tick
+/// step.
 struct VerticalScale {
-  float minimum, maximum;
-  float units_per_inch;
+  float minimum, maximum;  ///< at the base line, and at the top of the section
+  float units_per_inch;    ///< of height
   float tick_step;
 
   /// Inches above the base line.
@@ -33,7 +34,7 @@ enum class Hatching { kNone, kSingle, kCross };
 
 /// One layer or profile line.
 struct SectionRow {
-  int column;
+  int column;  ///< of the data file, from 1
   int pen;
   int line_type;  ///< of a layer's hatch, or of the profile line
   Hatching hatching;
@@ -46,8 +47,9 @@ struct SectionPlan {
   std::vector<SectionRow> rows;
 };
 
-/// Reads to the end of the file. Fatal are a scale without height, an unusable tick step, a column outside 1 to
-/// `column_count`, a line type outside the pen table and more than 50 rows.
+/// Reads to the end of the file. A section type of "C" is stacked, any other a profile. Fatal are a scale without
+/// height, an unusable tick step, a column outside 1 to `column_count`, a line type outside the pen table and more than
+/// 50 rows.
 SectionPlan ReadSectionPlan(ItemReader& items, int column_count);
 
 }  // namespace punkta::sections
