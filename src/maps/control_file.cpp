@@ -84,7 +84,7 @@ MapScale ReadScale(Console& console, ItemReader& items) {
   return scale;
 }
 
-void CheckPenSpeed(float speed, float force) {
+void CheckPenSpeedAndForce(float speed, float force) {
   if (speed < 1 || speed > 80) RejectValue("SPEED MUST BE BETWEEN 1 AND 80");
   if (force < 1 || force > 8) RejectValue("FORCE MUST BE BETWEEN 1 AND 8");
 }
@@ -95,7 +95,7 @@ PlotterSetup ReadPlotterSettings(Console& console, ItemReader& items) {
   if (UpperCase(rotate) != "Y" && UpperCase(rotate) != "N") RejectValue("ROTATE INDICATOR NOT EQUAL TO Y OR N");
   const auto [speed, force] =
       ReadAndEchoPair<std::pair<float, float>>(console, items, "THE PEN SPEED", "THE PEN FORCE");
-  CheckPenSpeed(speed, force);
+  CheckPenSpeedAndForce(speed, force);
   return {.rotate = UpperCase(rotate) == "Y", .pen_velocity = speed, .pen_force = force};
 }
 
