@@ -48,7 +48,11 @@ std::optional<Quadrangle> AskMapType(Console& console, AfterInvalidType after_in
 
     console.screen().WriteAt({25, 1}, "INVALID TYPE OF MAP - HIT ANY KEY TO CONTINUE");
     console.WaitForKey();
-    after_invalid == AfterInvalidType::kClearScreen ? console.screen().Clear() : console.screen().StartLine();
+    if (after_invalid == AfterInvalidType::kClearScreen) {
+      console.screen().Clear();
+    } else {
+      console.screen().StartLine();
+    }
   }
 }
 
