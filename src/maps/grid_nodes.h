@@ -8,7 +8,7 @@
 
 namespace punkta {
 
-/// The mark of a grid node in the symbol set, and its size.
+/// The mark of a grid node in the symbol set, and its size in plotter units.
 inline constexpr int kGridMarkSymbol = 9;
 inline constexpr float kGridMarkSize = 100;
 
