@@ -8,6 +8,7 @@
 namespace punkta::sections {
 namespace {
 
+/// Fewer seconds are written as 0: cut to five characters, they would show as ".0000".
 constexpr float kLeastSeconds = 0.0001F;
 
 char Hemisphere(AngleKind kind, double degrees) {
