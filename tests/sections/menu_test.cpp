@@ -35,8 +35,8 @@ TEST_F(Menu, ZoomsInAndOutAndBack) {
   Expect(kSiteColour, {{173, 14 + 259}}).Type("D");
   Expect(kSiteColour, {At(2, 5)});
   Finish("CEX");
-  EXPECT_EQ(TimesShown("WINDOW IS AT PLOT LIMITS."), 1);
-  EXPECT_EQ(TimesShown(kMapDrawn), 5);
+  EXPECT_EQ(host().TimesShown("WINDOW IS AT PLOT LIMITS."), 1);
+  EXPECT_EQ(host().TimesShown(kMapDrawn), 5);
   EXPECT_THAT(ListFiles("*.TMP"), IsEmpty());
 }
 
@@ -53,46 +53,46 @@ TEST_F(Menu, IdentifiesTheNearestSiteEvenOffTheMap) {
   Expect(15, {At(8, 4)}).Type(" ");
   Expect(kSiteColour, {At(8, 4)}).Type("H").Click({}, MouseButton::kRight);
   Finish("X");
-  EXPECT_EQ(TimesShown("HIT ANY KEY TO CONTINUE"), 1);
+  EXPECT_EQ(host().TimesShown("HIT ANY KEY TO CONTINUE"), 1);
 
   PutSites({"FAR,50,50,0,0,0,1,1", "WEST,-5,5,0,0,0,1,1", "EAST,15,5,0,0,0,1,1"});
   Script();
   Finish("H\n X");
-  EXPECT_EQ(TimesShown("SITE WEST "), 1);
+  EXPECT_EQ(host().TimesShown("SITE WEST "), 1);
 
   PutSites({});
   Script();
   Finish("HX");
-  EXPECT_EQ(TimesShown("THERE ARE NO SITES"), 1);
+  EXPECT_EQ(host().TimesShown("THERE ARE NO SITES"), 1);
 }
 
 TEST_F(Menu, ASectionLineCanBePointedAt) {
   Script(Pointer::kMouse).Type("Az\n \n").Click(At(0, 5)).Click(At(10, 5));
   Finish(" \nX");
-  EXPECT_EQ(TimesShown("INVALID CHOICE -HIT ANY KEY TO TRY AGAIN"), 1);
-  EXPECT_EQ(TimesShown("   3 SITES SELECTED"), 1);
+  EXPECT_EQ(host().TimesShown("INVALID CHOICE -HIT ANY KEY TO TRY AGAIN"), 1);
+  EXPECT_EQ(host().TimesShown("   3 SITES SELECTED"), 1);
 
   Script().Type("Ag\n").Press(kDownKey).Type("\n").Press(kUpKey, 12).Type("\n");  // northwards from the centre, past B
   Finish(" \nX");
-  EXPECT_EQ(TimesShown("   1 SITES SELECTED"), 1);
+  EXPECT_EQ(host().TimesShown("   1 SITES SELECTED"), 1);
 }
 
 TEST_F(Menu, TheDistanceDecidesWhichSitesAreTaken) {
   host().Type("F0.5\n").Type(kSection).Type(" \nF\n").Type("AK\n0,2\n10,2\n");
   Expect(15, {At(3, 2), {At(10, 2).x - 1, At(10, 2).y}});
   Finish("AK\n2,5\n2,5\nIX");
-  EXPECT_EQ(TimesShown("   1 SITES SELECTED"), 1);
-  EXPECT_EQ(TimesShown(kNoSites), 2);
-  EXPECT_EQ(TimesShown(kNoSection), 1);
-  EXPECT_EQ(TimesShown(kMapDrawn), 2);
+  EXPECT_EQ(host().TimesShown("   1 SITES SELECTED"), 1);
+  EXPECT_EQ(host().TimesShown(kNoSites), 2);
+  EXPECT_EQ(host().TimesShown(kNoSection), 1);
+  EXPECT_EQ(host().TimesShown(kMapDrawn), 2);
 }
 
 TEST_F(Menu, AnAbandonedSectionLeavesTheLastOne) {
   host().Type("I").Type(kSection).Type(" \nA\n").Press(kEscapeKey).Type("A\n\n").Press(kEscapeKey);
   Finish("I\nIs\nIx\n");  // an answer that is no device ends the program
-  EXPECT_EQ(TimesShown(kNoSection), 1);
-  EXPECT_EQ(TimesShown(kNoSites), 0);
-  EXPECT_EQ(TimesShown(kMapDrawn), 2);
+  EXPECT_EQ(host().TimesShown(kNoSection), 1);
+  EXPECT_EQ(host().TimesShown(kNoSites), 0);
+  EXPECT_EQ(host().TimesShown(kMapDrawn), 2);
   EXPECT_THAT(ListFiles("*.TMP"), IsEmpty());
 }
 
@@ -104,10 +104,10 @@ TEST_F(Menu, F9PausesEveryLongLoopAndQEndsIt) {
   for (int site = 0; site < 5; ++site) host().Press(kPauseKey).Type("\n");
   host().Press(kPauseKey).Type("Q");
   Finish("X");
-  EXPECT_EQ(TimesShown("HIT ANY KEY TO CONTINUE"), 0);
-  EXPECT_EQ(TimesShown(kNoSites), 1);
-  EXPECT_EQ(TimesShown("FUNCTION KEY 9 TO PAUSE"), 1);
-  EXPECT_EQ(TimesShown("DO YOU WANT TO SAVE"), 0);
+  EXPECT_EQ(host().TimesShown("HIT ANY KEY TO CONTINUE"), 0);
+  EXPECT_EQ(host().TimesShown(kNoSites), 1);
+  EXPECT_EQ(host().TimesShown("FUNCTION KEY 9 TO PAUSE"), 1);
+  EXPECT_EQ(host().TimesShown("DO YOU WANT TO SAVE"), 0);
 }
 
 TEST_F(Menu, GeographicSitesAreKeptOnlyOnTheMapAndAnEndMustBeProjectable) {
@@ -118,8 +118,8 @@ TEST_F(Menu, GeographicSitesAreKeptOnlyOnTheMapAndAnEndMustBeProjectable) {
            "GDMS");
   Script(Pointer::kNone, "\n\n");
   Finish("G0,30,0\nAK\n90,0,0,N,0,0,0,E\n0,30,0,N,1,0,0,W\n0,30,0,N,2,0,0,E\n \nX");
-  EXPECT_EQ(TimesShown("POINT CANNOT BE PROJECTED"), 1);
-  EXPECT_EQ(TimesShown("   2 SITES SELECTED"), 1);
+  EXPECT_EQ(host().TimesShown("POINT CANNOT BE PROJECTED"), 1);
+  EXPECT_EQ(host().TimesShown("   2 SITES SELECTED"), 1);
 }
 
 TEST_F(Menu, AMessageThatWouldBeWipedAtOnceGetsTimeToBeRead) {
@@ -155,7 +155,7 @@ TEST_F(Menu, IsNotReachedAfterAFaultWhichLeavesNoScratchFile) {
   EXPECT_THAT(run("\n"), HasSubstr("TICK STEP"));
   PutSites({}, "N");
   EXPECT_EQ(run("rq"), "INVALID UNIT TYPE SPECIFIED.");
-  EXPECT_EQ(TimesShown("HIT ANY KEY TO RETRY  OR Q TO QUIT"), 2);
+  EXPECT_EQ(host().TimesShown("HIT ANY KEY TO RETRY  OR Q TO QUIT"), 2);
   RemoveFile("SITES.DAT");
   EXPECT_THAT(run(" "), HasSubstr("OPEN OF TABLE FILE : SITES.DAT"));
   EXPECT_THAT(statuses, ElementsAre(0, 1, 1, 1));

@@ -179,7 +179,7 @@ TEST_F(Output, TheFirstFiveHundredSitesAreTakenAndEqualsComeLastFirst) {
   for (int i = 500; i > 0; i -= 2) expected.push_back({2, static_cast<double>(i)});
   for (int i = 499; i > 0; i -= 2) expected.push_back({4, static_cast<double>(i)});
   EXPECT_EQ(Exported().LinesWithCode(2).at(0).points, expected);
-  EXPECT_EQ(TimesShown("500 PT LIMIT EXCEEDED"), 3);
+  EXPECT_EQ(host().TimesShown("500 PT LIMIT EXCEEDED"), 3);
   EXPECT_THAT(host().waits(), testing::ElementsAre(std::chrono::seconds(2)));
 }
 

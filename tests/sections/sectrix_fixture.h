@@ -53,13 +53,6 @@ class SectrixTest : public testing::Test {
     EXPECT_TRUE(host().script_used_up());
   }
 
-  int TimesShown(std::string_view text) {
-    const std::string& all = host().transcript();
-    int count = 0;
-    for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + 1)) ++count;
-    return count;
-  }
-
  private:
   WorkFolder folder_;
   std::optional<ScriptedHost> host_;

@@ -39,6 +39,12 @@ std::string ScriptedHost::Row(int row) {
 
 int ScriptedHost::CountPixels(Colour colour) { return static_cast<int>(std::ranges::count(picture().pixels, colour)); }
 
+int ScriptedHost::TimesShown(std::string_view text) const {
+  int count = 0;
+  for (auto at = transcript_.find(text); at != std::string::npos; at = transcript_.find(text, at + 1)) ++count;
+  return count;
+}
+
 template <class Step>
 Step ScriptedHost::Next() {
   while (true) {

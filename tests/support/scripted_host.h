@@ -41,6 +41,10 @@ class ScriptedHost : private Transcript, public Host {
   int CountPixels(Colour colour);
 
   const std::string& transcript() const { return transcript_; }
+
+  /// How often `text` stands in the transcript, overlapping occurrences included.
+  int TimesShown(std::string_view text) const;
+
   int beeps() const { return beeps_; }
   const std::vector<std::chrono::milliseconds>& waits() const { return waits_; }
   bool script_used_up() const { return script_.empty(); }
