@@ -8,6 +8,7 @@ namespace punkta::sections {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -87,8 +88,9 @@ TEST_F(Output, ACrossHatchFillsALayerWhoseFirstSitesCoincide) {
 
 TEST_F(Output, AnAbandonedHatchIsReportedWithoutScrollingTheSection) {
   std::vector<std::string> zigzag;
-  for (int i = 0; i < 120; ++i)
+  for (int i = 0; i < 120; ++i) {
     zigzag.push_back("S," + std::to_string(i * 0.08) + ",5,0,0,0," + (i % 2 ? "0,0" : "30,0"));
+  }
   PutSites(zigzag);
   host().Type(kSection).Then([&] {
     EXPECT_EQ(host().Row(1), "MORE THAN 100 INTERSECTIONS-ABORTING HATCH");
@@ -171,8 +173,9 @@ TEST_F(Output, ADepthAxisIsExportedWithItsTicks) {
 
 TEST_F(Output, TheFirstFiveHundredSitesAreTakenAndEqualsComeLastFirst) {
   std::vector<std::string> records;
-  for (int i = 1; i <= 503; ++i)
+  for (int i = 1; i <= 503; ++i) {
     records.push_back("S," + std::to_string(i % 2 * 4 + 2) + ",5,0,0,0,0," + std::to_string(i));
+  }
   PutSites(records);
   PutPlan("P,0,1,1,1\n2,1,0,0,0,0\n");
   std::vector<StoredPoint> expected;
@@ -180,7 +183,7 @@ TEST_F(Output, TheFirstFiveHundredSitesAreTakenAndEqualsComeLastFirst) {
   for (int i = 499; i > 0; i -= 2) expected.push_back({4, static_cast<double>(i)});
   EXPECT_EQ(Exported().LinesWithCode(2).at(0).points, expected);
   EXPECT_EQ(host().TimesShown("500 PT LIMIT EXCEEDED"), 3);
-  EXPECT_THAT(host().waits(), testing::ElementsAre(std::chrono::seconds(2)));
+  EXPECT_THAT(host().waits(), ElementsAre(std::chrono::seconds(2)));
 }
 
 }  // namespace
