@@ -11,7 +11,7 @@ namespace punkta::sections {
 namespace {
 
 constexpr int kMostSites = 500;
-constexpr std::chrono::seconds kTimeToReadOfTheSurplus{2};
+constexpr std::chrono::seconds kTimeToReadTheLimit{2};
 
 /// `found` counts the sites in the corridor so far, this one too.
 void ReportSurplusSite(Console& console, int found) {
@@ -39,7 +39,7 @@ std::optional<Section> SelectSectionSites(Console& console, const Plot& plot, co
       ReportSurplusSite(console, found);
     }
   });
-  if (complete && found > kMostSites) console.WaitOrKey(kTimeToReadOfTheSurplus);
+  if (complete && found > kMostSites) console.WaitOrKey(kTimeToReadTheLimit);
   console.ClearPromptLine();
   if (!complete || sites.empty()) return std::nullopt;
 
