@@ -34,6 +34,8 @@ struct SectionGeometry {
   std::vector<Trace> traces;
 };
 
+/// Each row of `plan` drawn through the section's sites, at their positions along the line and the heights of their
+/// values in the row's column.
 SectionGeometry LayOutSection(const Section& section, const SectionPlan& plan, const SiteScratch& sites);
 
 }  // namespace punkta::sections

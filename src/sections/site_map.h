@@ -34,6 +34,7 @@ class SiteMap {
   /// Nothing after ESC or the right button.
   std::optional<MapPoint> PickPoint(Picked picked);
 
+  // Both draw in white over the map as it is: a cross, and a line.
   void MarkPoint(MapPoint point);
   void DrawLine(MapPoint from, MapPoint to);
 

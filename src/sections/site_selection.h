@@ -13,7 +13,7 @@ namespace punkta::sections {
 /// are none.
 std::optional<Section> SelectSectionSites(Console& console, const Plot& plot, const SectionLine& line, float distance);
 
-/// Among equally near sites, the one stored first.
+/// The site nearest to `point`; among equally near ones, the one stored first.
 std::optional<SiteRecord> FindNearestSite(Console& console, const SiteScratch& sites, MapPoint point);
 
 }  // namespace punkta::sections
