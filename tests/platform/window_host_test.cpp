@@ -154,6 +154,12 @@ TEST_F(WindowHostTest, LosingTheDisplayIsLikeClosingTheWindowWithNobodyLeftToAsk
   EXPECT_EQ(ProbeLog(), "STOPPED: THE WINDOW WAS CLOSED\n");
 }
 
+TEST_F(WindowHostTest, AWindowDestroyedByAnotherClientEndsTheRunAsAClosedOne) {
+  Run({"xdotool", "windowclose", window_});
+  EXPECT_EQ(probe_->Wait(), 1);
+  EXPECT_EQ(ProbeLog(), "STOPPED: THE WINDOW WAS CLOSED\n");
+}
+
 #endif
 
 }  // namespace

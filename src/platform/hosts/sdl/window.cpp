@@ -31,14 +31,19 @@ int DefaultZoom() {
   return std::max(1, std::min(desktop.w / kLeastWidth, (desktop.h - kRoomForTheTitle) / kLeastHeight));
 }
 
-/// Xlib ends the process when it loses its server, unless its handler for that never returns. SDL has loaded the
-/// library if it uses it, so there is no need to link it.
+/// Xlib ends the process when it loses its server, and when a request fails, as every one does once another client
+/// has destroyed the window; unless its handler for that never returns. SDL has loaded the library if it uses it, so
+/// there is no need to link it.
 void ThrowOnDisplayLoss() {
-  using Handler = int (*)(void* display);
+  using LossHandler = int (*)(void* display);
+  using ErrorHandler = int (*)(void* display, void* error);
   void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
   if (xlib == nullptr) return;
-  if (const auto set_handler = reinterpret_cast<Handler (*)(Handler)>(dlsym(xlib, "XSetIOErrorHandler"))) {
+  if (const auto set_handler = reinterpret_cast<LossHandler (*)(LossHandler)>(dlsym(xlib, "XSetIOErrorHandler"))) {
     set_handler([](void* /*display*/) -> int { throw DisplayLost{}; });
+  }
+  if (const auto set_handler = reinterpret_cast<ErrorHandler (*)(ErrorHandler)>(dlsym(xlib, "XSetErrorHandler"))) {
+    set_handler([](void* /*display*/, void* /*error*/) -> int { throw DisplayLost{}; });
   }
   dlclose(xlib);
 }
