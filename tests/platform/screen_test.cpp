@@ -43,6 +43,14 @@ TEST_F(ScreenTest, FrameAndClearedArea) {
   ClearTextArea(screen, {3, 3}, {4, 5});
   EXPECT_EQ(host.Row(3) + host.Row(4), " \xBA \xC8");
   EXPECT_EQ(screen.cursor(), (TextPosition{3, 3}));
+
+  // Frames with no room between their sides, and the title screen's.
+  screen.Clear();
+  DrawFrame(screen, {7, 10}, {8, 11});
+  EXPECT_EQ(host.Row(7) + '|' + host.Row(8), std::string(9, ' ') + "\xC9\xBB|" + std::string(9, ' ') + "\xC8\xBC");
+  DrawFrame(screen, {2, 5}, {24, 75});
+  EXPECT_EQ(host.Row(2), std::string(4, ' ') + '\xC9' + std::string(69, '\xCD') + '\xBB');
+  EXPECT_EQ(host.Row(23), std::string(4, ' ') + '\xBA' + std::string(69, ' ') + '\xBA');
 }
 
 TEST_F(ScreenTest, AnswersAreEditedAndRefusedUntilTheyFit) {
