@@ -25,8 +25,8 @@ double DecimalDegrees(const DmsGroup& group) {
   throw Unconvertible("INVALID HEMISPHERE LETTER");
 }
 
-/// Brings a location of any kind into decimal degrees.
-void ToDecimalDegrees(const Conversion& conversion, PointLocation& location) {
+/// The same location with its positions in decimal degrees, whatever kind it was read as.
+PointLocation InDecimalDegrees(const Conversion& conversion, PointLocation location) {
   if (conversion.from == LocationKind::kDms) {
     location.position = {DecimalDegrees(location.dms.latitude), DecimalDegrees(location.dms.longitude)};
   } else if (conversion.from == LocationKind::kCartesian) {
@@ -35,6 +35,7 @@ void ToDecimalDegrees(const Conversion& conversion, PointLocation& location) {
       location.alternate = conversion.grid->ToDegrees(location.alternate.AsMapPoint(), conversion.hemisphere);
     }
   }
+  return location;
 }
 
 }  // namespace
@@ -63,7 +64,7 @@ MapPoint MetreGrid::FalseOrigin(Hemisphere hemisphere) const {
 }
 
 PointLocation Convert(const Conversion& conversion, PointLocation location) {
-  ToDecimalDegrees(conversion, location);
+  location = InDecimalDegrees(conversion, std::move(location));
   const GeoPoint site = location.position.AsGeoPoint();
   if (std::abs(site.latitude) > 90) throw Unconvertible(std::string(status::kBeyondPole.message));
 
