@@ -7,8 +7,9 @@
 namespace punkta {
 namespace {
 
-/// Reads the items that follow the axes.
-void ReadAngles(ProjectionCode code, ItemReader& file, AngleReader& angles, ProjectionParameters& parameters) {
+/// `parameters` with the items that follow the axes, which differ from code to code.
+ProjectionParameters WithAngles(ProjectionCode code, ItemReader& file, AngleReader& angles,
+                                ProjectionParameters parameters) {
   const auto angle = [&](std::string_view what) { return angles.DmsToDegrees(ReadDmsGroup(file, what)); };
   switch (code) {
     case ProjectionCode::kUniversalTransverseMercator:
@@ -42,18 +43,18 @@ void ReadAngles(ProjectionCode code, ItemReader& file, AngleReader& angles, Proj
       parameters.reference_longitude = angle("THE LONGITUDE OF THE CENTRE");
       break;
   }
+  return parameters;
 }
 
 }  // namespace
 
 std::optional<Projection> ReadProjectionParameters(ItemReader& file, ProjectionOptions options, AngleReader& angles,
                                                    Console& console) {
-  ProjectionParameters parameters{.code = file.Integer("THE PROJECTION CODE"),
+  const ProjectionParameters head{.code = file.Integer("THE PROJECTION CODE"),
                                   .semi_major_axis = file.Double("THE SEMI-MAJOR AXIS"),
                                   .semi_minor_axis = file.Double("THE SEMI-MINOR AXIS")};
-  if (const std::optional<ProjectionCode> code = AllowedCode(parameters.code, options)) {
-    ReadAngles(*code, file, angles, parameters);
-    return Projection(parameters, options);
+  if (const std::optional<ProjectionCode> code = AllowedCode(head.code, options)) {
+    return Projection(WithAngles(*code, file, angles, head), options);
   }
   console.screen().WriteAt({.row = 25, .column = 1}, "INVALID PROJECTION - HIT ANY KEY TO CONTINUE");
   console.screen().Locate({.row = 25, .column = 78});
