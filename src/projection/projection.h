@@ -47,7 +47,13 @@ class Projection {
  public:
   Projection(const ProjectionParameters& parameters, ProjectionOptions options);
 
+  /// Signed decimal degrees to map units east and north of the origin, in the unit of the axes.
   Projected<MapPoint> Project(GeoPoint point) const;
+
+  /// The inverse, with a latitude within ±90 degrees. A point that went forward comes back within 1e-6 degrees, and
+  /// within 1e-5 at the poles of an Albers map. On an ellipsoid, the Transverse Mercator promises this only within a
+  /// few degrees of its central meridian, and the Oblique Mercator not in the sliver of the far side where its map
+  /// overlaps itself.
   Projected<GeoPoint> Project(MapPoint point) const;
 
   const ProjectionParameters& parameters() const { return parameters_; }
