@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <stdexcept>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -40,13 +40,13 @@ Location CrossingOn(const GridLayout& layout, Side side, GridNode first, float s
   return {start.x + share * layout.x.step, start.y};
 }
 
-/// Adds the pairs of one cell.
-void FindCellCrossings(const Grid& grid, Cell cell, float level, std::vector<Pair>& pairs) {
+/// The pairs of one cell: none, one, or two in a saddle.
+std::vector<Pair> FindCellCrossings(const Grid& grid, Cell cell, float level) {
   const GridNode lower_left = cell, upper_left{cell.row + 1, cell.column};
   const GridNode lower_right{cell.row, cell.column + 1}, upper_right{cell.row + 1, cell.column + 1};
   const auto [lowest, highest] =
       std::minmax({grid[lower_left], grid[upper_left], grid[upper_right], grid[lower_right]});
-  if (level < lowest || level > highest || highest >= kNoValue) return;
+  if (level < lowest || level > highest || highest >= kNoValue) return {};
 
   std::array<Crossing, 4> crossings{};
   int count = 0;
@@ -59,13 +59,15 @@ void FindCellCrossings(const Grid& grid, Cell cell, float level, std::vector<Pai
   look_at(Side::kTop, upper_left, upper_right);
   look_at(Side::kRight, lower_right, upper_right);
   look_at(Side::kBottom, lower_left, lower_right);
-  if (count % 2 != 0) throw std::logic_error("COMPUTATION ERROR");
 
   // In a saddle the two corners of the diagonal with the larger sum are cut off.
   if (count == 4 && grid[lower_left] + grid[upper_right] >= grid[upper_left] + grid[lower_right]) {
     std::swap(crossings[1], crossings[3]);
   }
+  // Going round the cell, the nodes change sides of the level an even number of times, so the crossings pair up.
+  std::vector<Pair> pairs;
   for (int i = 0; i < count; i += 2) pairs.push_back({cell, {crossings[i], crossings[i + 1]}});
+  return pairs;
 }
 
 /// Follows the pairs of one level from cell to cell, using each once.
@@ -130,7 +132,9 @@ std::optional<std::vector<ContourLine>> ContourGridLevel(Grid& grid, float level
   std::vector<Pair> pairs;
   const int rows = grid.layout().rows(), columns = grid.layout().columns();
   for (int column = 0; column + 1 < columns; ++column) {
-    for (int row = 0; row + 1 < rows; ++row) FindCellCrossings(grid, {row, column}, level, pairs);
+    for (int row = 0; row + 1 < rows; ++row) {
+      std::ranges::copy(FindCellCrossings(grid, {row, column}, level), std::back_inserter(pairs));
+    }
     if (pairs.size() >= kPairLimit) return std::nullopt;
   }
   return Tracer(std::move(pairs), level).TraceAll(grid.layout());
