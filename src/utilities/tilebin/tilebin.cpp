@@ -27,6 +27,9 @@ struct LoadedSites {
   SiteScratch scratch;
   std::vector<MapPoint> places{};  ///< in a geographic file x is the longitude
   std::vector<DmsPosition> dms{};  ///< of a DMS file: the scratch record has room for decimal degrees only
+
+  /// Takes the next record of `input`. `values` is room for one record's values.
+  void ReadBlockPoint(ItemReader& input, AngleReader& angles, std::span<float> values);
 };
 
 /// An empty location type counts as geographic, and so lacks its angle format.
@@ -34,20 +37,19 @@ LocationKind CheckCoordinateKind(const PointDataHeader& header) {
   return CheckLocationFormat(header.location_type.empty() ? "G" : header.location_type);
 }
 
-/// `values` is room for one record's values.
-void ReadBlockPoint(ItemReader& input, AngleReader& angles, std::span<float> values, LoadedSites& sites) {
-  PointLocation location = ReadPointLocation(input, sites.kind);
-  if (IsGeographic(sites.kind)) {
-    const GeoPoint point = GeoPositionOf(location, sites.kind, angles);
+void LoadedSites::ReadBlockPoint(ItemReader& input, AngleReader& angles, std::span<float> values) {
+  PointLocation location = ReadPointLocation(input, kind);
+  if (IsGeographic(kind)) {
+    const GeoPoint point = GeoPositionOf(location, kind, angles);
     location.position = {point.latitude, point.longitude};
-    sites.places.push_back({point.longitude, point.latitude});
+    places.push_back({point.longitude, point.latitude});
   } else {
-    sites.places.push_back(location.position.AsMapPoint());
+    places.push_back(location.position.AsMapPoint());
   }
-  if (sites.kind == LocationKind::kDms) sites.dms.push_back(location.dms);
+  if (kind == LocationKind::kDms) dms.push_back(location.dms);
 
   ReadPointValues(input, values);
-  sites.scratch.SiteScratchWrite(
+  scratch.SiteScratchWrite(
       {location.id, location.position, location.alternate, static_cast<float>(location.posting_angle)}, values);
 }
 
@@ -64,7 +66,7 @@ LoadedSites LoadSites(Shell& shell, ItemReader& input) {
   SkipCommentLines(input, header);
   std::vector<float> values(header.column_count);
   for (std::int32_t record = 0; record < header.record_count; ++record) {
-    ReadBlockPoint(input, shell.angles, values, sites);
+    sites.ReadBlockPoint(input, shell.angles, values);
   }
   sites.scratch.Flush();
   return sites;
