@@ -104,7 +104,7 @@ class Contouring {
   }
 
   void UseContours(const LineFile& lines) {
-    if (AskYes("REVIEW?(y/N): ")) ReviewContours(shell_.console, survey_, lines, plot_, panel_);
+    if (AskYes("REVIEW?(y/N): ")) panel_ = ReviewContours(shell_.console, survey_, lines, plot_, panel_);
     if (!AskYes("WRITE CONTOUR LINES TO KARTEX DATA BASE?(y/N): ")) return;
     shell_.ShowTextScreen();
     WriteContourDataBase(shell_, lines, panel_.contours, survey_.projection);

@@ -40,7 +40,7 @@ Function ChooseReviewFunction(Console& console) {
 
 class Review {
  public:
-  Review(Console& console, const Survey& survey, const LineFile& contours, Plot& plot, float& search_radius)
+  Review(Console& console, const Survey& survey, const LineFile& contours, Plot& plot, float search_radius)
       : console_(console), survey_(survey), contours_(contours), plot_(plot), search_radius_(search_radius) {}
 
   void Perform(Function function) {
@@ -62,6 +62,8 @@ class Review {
         return console_.Beep();
     }
   }
+
+  float search_radius() const { return search_radius_; }
 
  private:
   void ShowAt(int column, std::string_view text) { console_.screen().WriteAt({console_.prompt_row(), column}, text); }
@@ -121,19 +123,22 @@ class Review {
   const Survey& survey_;
   const LineFile& contours_;
   Plot& plot_;
-  float& search_radius_;
+  float search_radius_;
   LocationPicker picker_{console_};
 };
 
 }  // namespace
 
-void ReviewContours(Console& console, const Survey& survey, const LineFile& contours, Plot& plot, PanelValues& panel) {
+PanelValues ReviewContours(Console& console, const Survey& survey, const LineFile& contours, Plot& plot,
+                           PanelValues panel) {
   Review review(console, survey, contours, plot, panel.search_radius);
   plot.Redraw(contours);
   for (Function function{}; (function = ChooseReviewFunction(console)) != Function::kExit;) review.Perform(function);
   plot.RestoreWindow();
   plot.Redraw(contours);
+  panel.search_radius = review.search_radius();
   ShowParameterPanel(console.screen(), panel);
+  return panel;
 }
 
 }  // namespace punkta::contouring

@@ -5,7 +5,9 @@
 
 namespace punkta::contouring {
 
-/// The hot-key menu on the plot. It may change the search radius, and leaves the whole plot drawn with its panel.
-void ReviewContours(Console& console, const Survey& survey, const LineFile& contours, Plot& plot, PanelValues& panel);
+/// The hot-key menu on the plot. It leaves the whole plot drawn with its panel, and gives that panel: the search radius
+/// may have changed.
+PanelValues ReviewContours(Console& console, const Survey& survey, const LineFile& contours, Plot& plot,
+                           PanelValues panel);
 
 }  // namespace punkta::contouring
