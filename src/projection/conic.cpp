@@ -10,11 +10,11 @@ namespace punkta {
 namespace {
 
 struct StandardParallels {
-  explicit StandardParallels(const ProjectionParameters& parameters)
+  StandardParallels(const ProjectionParameters& parameters, const Ellipsoid& ellipsoid)
       : phi1(parameters.first_parallel * kRadiansPerDegree),
         phi2(parameters.second_parallel * kRadiansPerDegree),
-        m1(ParallelRadiusRatio(Ellipsoid(parameters).e, phi1)),
-        m2(ParallelRadiusRatio(Ellipsoid(parameters).e, phi2)) {}
+        m1(ParallelRadiusRatio(ellipsoid.e, phi1)),
+        m2(ParallelRadiusRatio(ellipsoid.e, phi2)) {}
 
   bool coincide() const { return std::abs(phi1 - phi2) < kProjectionTolerance; }
 
@@ -100,8 +100,8 @@ class EquidistantRule {
 template <class Rule>
 class Conic final : public ProjectionFormulas {
  public:
-  explicit Conic(const ProjectionParameters& parameters)
-      : rule_(Ellipsoid(parameters), StandardParallels(parameters)),
+  Conic(const ProjectionParameters& parameters, const Rule& rule)
+      : rule_(rule),
         a_(parameters.semi_major_axis),
         lambda0_(parameters.reference_longitude * kRadiansPerDegree),
         apex_y_(a_ * rule_.Radius(0).point) {}
@@ -127,8 +127,10 @@ class Conic final : public ProjectionFormulas {
 
 template <class Rule>
 ProjectionSetUp SetUpConic(const ProjectionParameters& parameters, ProjectionStatus no_cone) {
-  if (StandardParallels(parameters).mirror_each_other()) return {nullptr, no_cone};
-  return {std::make_shared<Conic<Rule>>(parameters), {}};
+  const Ellipsoid ellipsoid(parameters);
+  const StandardParallels parallels(parameters, ellipsoid);
+  if (parallels.mirror_each_other()) return {nullptr, no_cone};
+  return {std::make_shared<Conic<Rule>>(parameters, Rule(ellipsoid, parallels)), {}};
 }
 
 }  // namespace
