@@ -49,8 +49,7 @@ void IsolinerMain(Shell& program_shell) {
   ShowTitleScreen(shell.screen, {"      I S O L I N E R", "     Version 8.00"});
   shell.console.WaitOrKey(std::chrono::seconds(2));
 
-  Survey survey = LoadContourPoints(shell, OpenRandomPoints(shell));
-  CheckDuplicatePoints(shell.console, survey);
+  const Survey survey = CheckDuplicatePoints(shell.console, LoadContourPoints(shell, OpenRandomPoints(shell)));
   RunContouring(shell, survey);
 }
 

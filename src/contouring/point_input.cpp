@@ -104,7 +104,8 @@ bool ListDuplicates(Console& console, const Survey& survey) {
   return found;
 }
 
-void LeaveOutRepeats(Survey& survey) {
+/// The first point at each location stays, and keeps its place in the scratch file.
+Survey WithoutRepeats(Survey survey) {
   const int count = static_cast<int>(survey.samples.size());
   std::set<std::pair<float, float>> taken;
   survey.samples.clear();
@@ -117,6 +118,7 @@ void LeaveOutRepeats(Survey& survey) {
       ++survey.repeats_left_out;
     }
   }
+  return survey;
 }
 
 }  // namespace
@@ -154,12 +156,13 @@ Survey LoadContourPoints(Shell& shell, ItemReader file) {
   return survey;
 }
 
-void CheckDuplicatePoints(Console& console, Survey& survey) {
-  if (!console.AskYes("CHECK FOR DUPLICATES?(Y/n): ")) return LeaveOutRepeats(survey);
+Survey CheckDuplicatePoints(Console& console, Survey survey) {
+  if (!console.AskYes("CHECK FOR DUPLICATES?(Y/n): ")) return WithoutRepeats(std::move(survey));
   console.WriteLine("CHECKING DATA FOR DUPLICATE LOCATIONS - STANDBY");
   if (ListDuplicates(console, survey)) {
     throw Fatal("PROGRAM CANNOT PROCEED SINCE INPUT DATA FILE HAS DUPLICATE\nPOINTS - FIX AND RETRY");
   }
+  return survey;
 }
 
 }  // namespace punkta::contouring

@@ -8,8 +8,8 @@ namespace punkta::contouring {
 /// Asks for the projection, the trim polygon and the column, and reads the points of an open point-data file.
 Survey LoadContourPoints(Shell& shell, ItemReader file);
 
-/// Afterwards no two points share a location. If the user wants the check, any that do are listed and end the run;
-/// otherwise the first at each location stays.
-void CheckDuplicatePoints(Console& console, Survey& survey);
+/// The survey with no two points at one location. If the user wants the check, any that share one are listed and end
+/// the run; otherwise the first at each location stays.
+Survey CheckDuplicatePoints(Console& console, Survey survey);
 
 }  // namespace punkta::contouring
