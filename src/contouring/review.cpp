@@ -9,6 +9,7 @@
 #include "contouring/nearest_contour.h"
 #include "formats/number_form.h"
 #include "formats/output_template.h"
+#include "graphics/screen_device.h"
 #include "maps/menu_panel.h"
 
 namespace punkta::contouring {
@@ -72,7 +73,7 @@ class Review {
     const WorldPoint pick = picker_.PickLocation(Start::kLowerLeft);
     for (int point = 0; point < std::ssize(survey_.samples); ++point) {
       const Location at = survey_.samples[point].at;
-      if (ClipOutcode(WorldPoint{at.x, at.y}, plot_.window()) != 0) continue;
+      if (ClipOutcode(InWorld(at), plot_.window()) != 0) continue;
       if (std::hypot(at.x - pick.x, at.y - pick.y) <= search_radius_) {
         ShowPoint(survey_.scratch.PointScratchRead(point));
       }
