@@ -24,7 +24,10 @@ class MetreGrid {
 
   bool is_utm() const;
 
+  /// x and y in metres, as a cartesian file holds them. `hemisphere` decides the false northing.
   CoordinatePair ToMetres(GeoPoint point, Hemisphere hemisphere) const;
+
+  /// Latitude and longitude in decimal degrees, as a geographic file holds them.
   CoordinatePair ToDegrees(MapPoint metres, Hemisphere hemisphere) const;
 
  private:
