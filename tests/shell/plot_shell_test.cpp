@@ -82,6 +82,24 @@ TEST_F(PlotShellTest, FramesTheTitle) {
   EXPECT_EQ(host_.Row(24), "    \xC8" + std::string(69, '\xCD') + '\xBC');
 }
 
+TEST_F(PlotShellTest, ColoursTheTextScreenForItsMonitor) {
+  const Cell white_on_blue{' ', Colour::kWhite, Colour::kBlue};
+  const struct {
+    const char* kind;
+    Cell cell;
+  } monitors[] = {{"VGAC", white_on_blue}, {"EGAM", {' ', Colour::kGrey, Colour::kBlack}}};
+  for (const auto& monitor : monitors) {
+    PutFile("CONFIG8.SCR", monitor.kind);
+    const Outcome outcome = Run([&](PlotShell& shell) {
+      shell.ShowTextScreen();
+      EXPECT_EQ(host_.picture().CellAt({1, 1}), monitor.cell) << monitor.kind;
+      ReturnToTextScreen(shell.screen);
+      EXPECT_EQ(host_.picture().CellAt({1, 1}), white_on_blue) << monitor.kind << ": a chart's, whatever the monitor";
+    });
+    EXPECT_EQ(outcome.status, 0);
+  }
+}
+
 TEST_F(PlotShellTest, LoadsAFileWithoutColumns) {
   PutFile("A.DAT", "2,0,0,C\nP,1,2,0,0,0\nQ,3,4,0,0,0\n");
   host_.Type("a.dat\n");
