@@ -45,10 +45,6 @@ ValueScratch LoadValues(Shell& shell, ChartInput input, const std::function<void
   return scratch;
 }
 
-void ReturnToTextScreen(Screen& screen) {
-  screen.SetMode(kTextMode);
-  screen.SetColours(Colour::kWhite, Colour::kBlue);
-  screen.Clear();
-}
+void ReturnToTextScreen(Screen& screen) { ShowTextScreen(screen, Monitor::kColour); }
 
 }  // namespace punkta

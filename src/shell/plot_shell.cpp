@@ -26,6 +26,13 @@ std::string FindSupportFolder(std::span<const std::string> environment, std::str
   return entry == environment.end() ? "" : entry->substr(entry->find('=') + 1) + '\\';
 }
 
+void ShowTextScreen(Screen& screen, Monitor monitor) {
+  const bool colour = monitor == Monitor::kColour;
+  screen.SetMode(kTextMode);
+  screen.SetColours(colour ? Colour::kWhite : Colour::kGrey, colour ? Colour::kBlue : Colour::kBlack);
+  screen.Clear();
+}
+
 PlotShell::PlotShell(const Shell& shell, const SupportOptions& options)
     : Shell(shell),
       support_folder_(FindSupportFolder(invocation.environment, options.loose_marker)),
@@ -40,13 +47,6 @@ ScreenKind PlotShell::OpenScreenConfig(const SupportOptions& options) {
                 (options.name_folder_in_failure ? support_folder_ : "") + "(CONFIG8.SCR)");
   }
   return SelectScreen(file->Text("THE SCREEN KIND"));
-}
-
-void PlotShell::ShowTextScreen() {
-  const bool colour = screen_kind_.colour_monitor();
-  screen.SetMode(kTextMode);
-  screen.SetColours(colour ? Colour::kWhite : Colour::kGrey, colour ? Colour::kBlue : Colour::kBlack);
-  screen.Clear();
 }
 
 void PlotShell::LoadSymbols() {

@@ -22,6 +22,12 @@ struct SupportOptions {
 /// it is empty, for the current folder.
 std::string FindSupportFolder(std::span<const std::string> environment, std::string_view loose_marker);
 
+/// Which colours the text screen takes: white on blue, or grey on black.
+enum class Monitor { kColour, kMonochrome };
+
+/// Clears the screen and makes it the text screen in the colours of `monitor`.
+void ShowTextScreen(Screen& screen, Monitor monitor);
+
 /// The shell of a program that draws: it adds the support folder and what is loaded from there.
 class PlotShell : public Shell {
  public:
@@ -32,8 +38,10 @@ class PlotShell : public Shell {
   const ScreenKind& screen_kind() const { return screen_kind_; }
   const StrokeFont& font() const { return font_; }
 
-  /// Clears the screen and makes it the text screen: white on blue on a colour monitor, grey on black on any other.
-  void ShowTextScreen();
+  /// The text screen for the monitor that CONFIG8.SCR names.
+  void ShowTextScreen() {
+    punkta::ShowTextScreen(screen, screen_kind_.colour_monitor() ? Monitor::kColour : Monitor::kMonochrome);
+  }
 
   /// Clears the screen and makes it the graphics screen.
   void ShowGraphicsScreen() { screen.SetMode(screen_kind_.mode); }
