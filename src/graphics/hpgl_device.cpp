@@ -38,6 +38,8 @@ void SendAfter(TextSink& sink, std::string_view first_line, PlotterPoint to, Add
 
 HpglDevice::HpglDevice(TextSink& sink, Screen& screen, const PlotterSetup& setup, const ScalingPoints& scaling)
     : Device(screen, OriginOffset(scaling, setup.origin_shift)), sink_(sink), line_types_(setup.line_types) {
+  // A plotter takes a pattern's length in percent of the diagonal from P1 to P2; a length of 1 in the table stands for
+  // 193.4 plotter units.
   const float factor = 1934 / (scaling.Diagonal() * 0.1F);
   for (LineType& line_type : line_types_) line_type.length *= factor;
 }

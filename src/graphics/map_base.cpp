@@ -44,6 +44,7 @@ void MapBase::CheckName(const Files& files, const std::string& name) {
 }
 
 void MapBase::Close() {
+  // The records reach the disk before the header that counts them, so that the files never claim one that they lack.
   segments_.Close();
   index_.Flush();
   MapBaseHeader();

@@ -10,7 +10,7 @@
 
 namespace punkta {
 
-/// The distance between the lines of a fill.
+/// The distance between the lines of a fill, in plotter units.
 inline constexpr float kFillSpacing = 8;
 
 /// Fills with solid horizontal lines. It stops, with a message, at a line that has more than 200 crossings.

@@ -24,6 +24,7 @@ struct Degrees {
   float value;
 };
 
+/// An angle as the trigonometric functions take it.
 struct Radians {
   float value;
 };

@@ -76,7 +76,7 @@ enum class PostingAngle { kWanted, kIgnored };
 
 PointLocation ReadPointLocation(ItemReader& file, LocationKind kind, PostingAngle angle = PostingAngle::kWanted);
 
-/// One value for each element of `values`.
+/// One value for each element of `values`. It fills the caller's buffer, which a load of many records reuses.
 void ReadPointValues(ItemReader& file, std::span<float> values);
 
 /// In place of `ReadPointValues`: the values as the text they were written in. Nothing when there are no columns.

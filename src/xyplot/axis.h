@@ -17,12 +17,12 @@ enum class AxisKind { kLinear, kLogarithmic };
 /// One axis. Its values are those of its column or, when it is logarithmic, their base-10 logarithms.
 struct AxisSetting {
   AxisKind kind;
-  int column;
+  int column;           ///< counted from 1
   float start;          ///< the value at the origin
   float scale;          ///< value to the inch
   float tick_interval;  ///< of the minor ticks of a linear axis
-  int whole_inches;
-  float largest;  ///< the value of the column's maximum
+  int whole_inches;     ///< the length of the axis
+  float largest;        ///< the value of the column's maximum
 
   bool is_linear() const { return kind == AxisKind::kLinear; }
 

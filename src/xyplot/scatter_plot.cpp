@@ -10,6 +10,7 @@ namespace {
 /// Inches from the edge of the plot to the base line of a title.
 constexpr float kTitleBase = 0.5F;
 
+/// In whole plotter units, and so a little shorter than the 0.1 and 0.05 inch of the ticks in a data base.
 PlotterUnits TickLength(TickKind kind) { return {kind == TickKind::kMajor ? 100 : 50}; }
 
 void DrawSide(Device& device, const FrameSide& side) {
