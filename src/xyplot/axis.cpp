@@ -18,20 +18,24 @@ int WholeInches(const LinearRange& range, const ColumnStatistics& statistics) {
 }
 
 /// Each tick is placed by its own number, so that no error builds up along the axis.
-void AddLinearTicks(std::vector<AxisTick>& ticks, const AxisSetting& axis, TickKind kind, double step) {
+std::vector<AxisTick> LinearTicks(const AxisSetting& axis, TickKind kind, double step) {
   const double inches_apart = step / axis.scale;
   const int last = RoundDown(axis.whole_inches / inches_apart * kTickTolerance);
+  std::vector<AxisTick> ticks;
   for (int i = 0; i <= last; ++i) {
     ticks.push_back({kind, MinOf(static_cast<float>(i * inches_apart + kOrigin), axis.end())});
   }
+  return ticks;
 }
 
-void AddLogarithmicTicks(std::vector<AxisTick>& ticks, const AxisSetting& axis) {
+std::vector<AxisTick> LogarithmicTicks(const AxisSetting& axis) {
+  std::vector<AxisTick> ticks;
   for (int decade = 0; decade < axis.whole_inches; ++decade) {
     for (int k = 1; k <= 10; ++k) {
       ticks.push_back({TickKind::kMinor, static_cast<float>(decade) + SafeLog10(static_cast<float>(k)) + kOrigin});
     }
   }
+  return ticks;
 }
 
 }  // namespace
@@ -68,13 +72,10 @@ AxisSetting LogarithmicAxis(int column, const ColumnStatistics& statistics) {
 }
 
 std::vector<AxisTick> TicksOf(const AxisSetting& axis) {
-  std::vector<AxisTick> ticks;
-  if (axis.is_linear()) {
-    AddLinearTicks(ticks, axis, TickKind::kMinor, axis.tick_interval);
-    AddLinearTicks(ticks, axis, TickKind::kMajor, axis.scale);
-  } else {
-    AddLogarithmicTicks(ticks, axis);
-  }
+  if (!axis.is_linear()) return LogarithmicTicks(axis);
+  std::vector<AxisTick> ticks = LinearTicks(axis, TickKind::kMinor, axis.tick_interval);
+  const std::vector<AxisTick> major = LinearTicks(axis, TickKind::kMajor, axis.scale);
+  ticks.insert(ticks.end(), major.begin(), major.end());
   return ticks;
 }
 
