@@ -39,7 +39,7 @@ struct TextStyle {
   PlotterUnits width;   ///< only sets the advance, which is 1.5 widths
   PlotterUnits height;  ///< scales the characters, in both directions
   Degrees angle{0};     ///< counter-clockwise
-  Degrees slant{0};
+  Degrees slant{0};     ///< of the upright strokes; above 0 their tops lean to the right
 };
 
 /// Draws `text` from `start` on its base line. '\r' starts a new line, straight down; other control codes and "~" are

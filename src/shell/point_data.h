@@ -69,11 +69,15 @@ std::optional<LocationKind> LocationKindOf(std::string_view location_type);
 LocationKind CheckLocationFormat(std::string_view location_type);
 
 void SkipCommentLines(ItemReader& file, const PointDataHeader& header);
+
+/// Writes each comment line to `output` as it stands.
 void CopyCommentLines(ItemReader& file, const PointDataHeader& header, TextSink& output);
 
 /// A program that has no use for the posting angle takes any number in its place.
 enum class PostingAngle { kWanted, kIgnored };
 
+/// The id and, unless `kind` is `kNone`, the position, the posting angle and the alternate position. A wanted posting
+/// angle must fit 16 bits. An unknown location type fails here, at the first record.
 PointLocation ReadPointLocation(ItemReader& file, LocationKind kind, PostingAngle angle = PostingAngle::kWanted);
 
 /// One value for each element of `values`. It fills the caller's buffer, which a load of many records reuses.
