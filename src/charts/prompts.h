@@ -19,8 +19,8 @@ bool CheckColumnNumber(Console& console, int column, int column_count);
 struct Marker {
   int pen;
   int symbol_number;
-  float size;
-  PreparedSymbol symbol;
+  float size;             ///< plotter units to a unit of the symbol set
+  PreparedSymbol symbol;  ///< at that size
 
   /// A marked point in a map data base.
   Feature AsFeature() const { return {300, static_cast<float>(symbol_number), size}; }
