@@ -24,7 +24,12 @@ float ScalingPoints::Diagonal() const {
   return std::sqrt(width * width + height * height);
 }
 
-bool ScalingPoints::usable() const { return std::isnormal(Diagonal()); }
+// Points closer than one plotter unit are one point on the paper, and would blow the line patterns up past any
+// number that a plot file can hold.
+bool ScalingPoints::usable() const {
+  const float diagonal = Diagonal();
+  return std::isfinite(diagonal) && diagonal >= 1;
+}
 
 std::vector<float> AskPlotter(Port& port, std::string_view request, int count) {
   port.DiscardReplies();

@@ -30,7 +30,7 @@ struct ScalingPoints {
 
   float Diagonal() const;
 
-  /// Whether they span a diagonal that line patterns can be measured by.
+  /// Whether they span a diagonal of at least one plotter unit, that line patterns can be measured by.
   bool usable() const;
 };
 

@@ -43,10 +43,11 @@ TEST_F(HardCopyTest, CopiesIntoPlotFilesUntilTheOfferIsDeclined) {
 
 TEST_F(HardCopyTest, AsksAgainForANameOrAPaperThatWillNotDo) {
   const std::string plotter_file = Contents("CONFIG8.PLT");
-  host_.Type("\nY\nD\nNONE/A.HPG\nconfig8.plt\n\nA.HPG\n5,5,5,5\n0,0,9,9\n\n\n");
+  host_.Type("\nY\nD\nNONE/A.HPG\nconfig8.plt\n\nA.HPG\n5,5,5,5\n0,0,0,0.001\n0,0,9,9\n\n\n");
   EXPECT_EQ(Run().status, 0);
   EXPECT_THAT(host_.transcript(),
               AllOf(HasSubstr("NONE/A.HPG: PATH NOT FOUND"), HasSubstr("(ERROR 55)"), HasSubstr("P1 AND P2 MUST BE")));
+  EXPECT_EQ(host_.TimesShown("P1 AND P2 MUST BE"), 2) << "equal points, and points a hair apart";
   EXPECT_EQ(Contents("CONFIG8.PLT"), plotter_file);
   EXPECT_THAT(Contents("A.HPG"), testing::EndsWith("PA 2032,2032;\r\n"));
 
