@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "shell/projection_prompt.h"
 #include "support/scripted_run.h"
 
 namespace punkta {
@@ -156,6 +157,25 @@ TEST_F(ControlHeadTest, AnInvalidMapTypeBringsTheListBack) {
   EXPECT_THAT(host_->transcript(),
               HasSubstr(" 5 -  OTHER\n\nENTER TYPE: 6\nINVALID TYPE OF MAP - HIT ANY KEY TO CONTINUE\n"
                         "TYPES OF MAPS\n\n 1 -  7 1/2 MINUTE\n"));
+}
+
+TEST(AskProjectionFile, ProposesTheControlFilesNameAndAsksUntilAFileServes) {
+  const WorkFolder folder;
+  PutFile("SITES.PRJ", "4\n6371\n6371\n0,0,0,E\n");
+  PutFile("CONIC.PRJ", "9 6371 6371 0 0 0 E\n");  // a code that the map programs do not know
+  ScriptedHost host;
+  host.Type("none.prj\n conic.prj\n \n");
+  std::optional<Projection> projection;
+  const Outcome outcome =
+      RunScripted(host, [&](Shell& shell) { projection.emplace(AskProjectionFile(shell, kMapProjections, "SITES")); });
+  ASSERT_EQ(outcome.message, "");
+  ASSERT_TRUE(projection);
+  EXPECT_EQ(projection->parameters().code, 4);
+  EXPECT_EQ(host.TimesShown("ENTER FILENAME OF PROJECTION PARAMETERS(SITES.PRJ): ? "), 3);
+  EXPECT_THAT(host.transcript(), HasSubstr("AN ERROR HAS OCCURRED IN OPEN OF PROJECTION PARAMETERS FILE NONE.PRJ\n"
+                                           "HIT ANY KEY TO RETRY\n"));
+  EXPECT_THAT(host.transcript(), HasSubstr("INVALID PROJECTION - HIT ANY KEY TO CONTINUE"));
+  EXPECT_TRUE(host.script_used_up());
 }
 
 TEST(AskPlotControlFile, AsksUntilAFileOpensOrTheUserQuits) {
