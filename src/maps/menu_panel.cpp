@@ -27,7 +27,8 @@ void ShowMenu(Console& console, MenuItems items) {
 }
 
 std::optional<int> MenuItemOf(Key key, int item_count) {
-  const char code = UpperCase(key).code;
+  // An extended key counts by its second code, in either case, as a letter does.
+  const char code = UpperCase(key.code);
   if (code == 'X') return item_count;
   if (code >= 'A' && code <= 'I') return code - 'A' + 1;
   return std::nullopt;

@@ -140,9 +140,10 @@ TEST(SelectMenuFunction, TakesOnlyTheKeysOfItsItems) {
 
 TEST(SelectMenuFunction, TakesAToCFromAShorterMenu) {
   MapOnScreen map;
-  map.host.Type("dc");
+  map.host.Type("dc").Press(Key{'a', true});  // an extended key with the code of "a"
   EXPECT_EQ(SelectMenuFunction(map.console, std::span(kItems).first(2), Sound::kQuiet), 3);
   EXPECT_EQ(map.host.beeps(), 1);
+  EXPECT_EQ(SelectMenuFunction(map.console, std::span(kItems).first(2), Sound::kQuiet), 1);
 }
 
 TEST(ShowMenu, IsVisibleOnEveryScreen) {
