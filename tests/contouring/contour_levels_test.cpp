@@ -44,7 +44,7 @@ TEST(ContourLevels, AutomaticValuesAlwaysPassTheCheckAndReachTheTopContour) {
 
 TEST(ContourLevels, TheIntervalMustLeadFromTheMinimumToTheMaximum) {
   for (const ContourParameters good :
-       {ContourParameters{100, 10, -10}, {0.1F, 0.7F, 0.1F}, {5, 5, 1}, {250.1F, 250.9F, 0.2F}}) {
+       {ContourParameters{100, 10, -10}, {10, 100, 15}, {0.1F, 0.7F, 0.1F}, {5, 5, 1}, {250.1F, 250.9F, 0.2F}}) {
     EXPECT_TRUE(IsWholeMultiple(good)) << good.minimum << " by " << good.interval;
   }
   for (const ContourParameters bad :
@@ -54,8 +54,9 @@ TEST(ContourLevels, TheIntervalMustLeadFromTheMinimumToTheMaximum) {
 }
 
 TEST(FracPart, IsNegativeBelowZeroEvenForAWholeNumber) {
-  for (const auto& [x, part] : {std::pair{7.0, 0.0}, {2.25, 0.25}, {-2.25, -0.25}, {-7.0, -1.0}})
+  for (const auto& [x, part] : {std::pair{7.0, 0.0}, {2.25, 0.25}, {-2.25, -0.25}, {-7.0, -1.0}}) {
     EXPECT_EQ(FracPart(x), part) << x;
+  }
 }
 
 TEST(ContourLevels, RunEitherWayAndMeetZeroExactly) {
