@@ -67,6 +67,16 @@ TEST_F(HardCopyTest, APortThatCannotBeOpenedIsAFault) {
   EXPECT_THAT(Run(), testing::FieldsAre(1, HasSubstr("/dev/no-plotter")));
 }
 
+// Unquoted, the device string ends at its first comma, and the settings after it (a parity that does not exist) are
+// never seen.
+TEST_F(HardCopyTest, TakesTheDeviceStringAsOneItem) {
+  StandInPlotter plotter;
+  PutFile("CONFIG8.PLT", plotter.path() + ":9600,X,8,1\n0,0,0\n");
+  host_.Type("\nY\nP\nk\n\n\n");
+  EXPECT_EQ(Run().status, 0);
+  EXPECT_THAT(plotter.Received(), testing::Contains("PA 2032,2032;"));
+}
+
 TEST_F(HardCopyTest, TheEndOfTheInputEndsTheWaitForASilentPlotter) {
   StandInPlotter plotter({.silent_requests = 1000});
   PutFile("CONFIG8.PLT", '"' + plotter.DeviceString() + '"');
