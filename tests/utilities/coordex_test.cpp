@@ -105,11 +105,20 @@ TEST_F(Coordex, ARecordThatCannotBeConvertedStopsTheRunAndLeavesNoOutput) {
 TEST_F(Coordex, SaysWhenTheHeaderContradictsTheChoiceAndGoesOn) {
   EXPECT_THAT(Converted("1 0 0 C\nA,-33.5 1 0 0 0", "2\n").back(), HasSubstr(R"( 33 30  0.000 "S")"));
   EXPECT_THAT(host_->transcript(), HasSubstr("WARNING: THE FILE'S LOCATION TYPE IS C, BUT IT WILL BE READ AS GDD\n"));
+  Converted("1 0 0 \"\"\nA,-33.5 1 0 0 0", "2\n");
+  EXPECT_THAT(host_->transcript(),
+              HasSubstr("WARNING: THE FILE'S LOCATION TYPE IS EMPTY, BUT IT WILL BE READ AS GDD\n"));
 }
 
 TEST_F(Coordex, AsksAgainForAChoiceAProjectionOrAnOutputThatWillNotDo) {
   PutFile("WORLD.PRJ", "9 6371 6371 0 0 0 E");
-  EXPECT_THAT(Converted("0 0 0 GDD\n", "0\n7\n4\nWORLD.PRJ\n UTM.PRJ\nIN.DAT\n"), ElementsAre("     0   0  0 C   "));
+  EXPECT_THAT(Converted("0 0 0 GDD\n", "0\n7\n4\nNONE.PRJ\nWORLD.PRJ\n UTM.PRJ\nIN.DAT\n"),
+              ElementsAre("     0   0  0 C   "));
+  EXPECT_THAT(host_->transcript(), HasSubstr("UTM.PRJ           WORLD.PRJ"));
+  EXPECT_THAT(host_->transcript(), HasSubstr(" BYTES FREE\n"));
+  EXPECT_THAT(host_->transcript(),
+              HasSubstr("PARAMETERS: NONE.PRJ\nAN ERROR HAS OCCURRED OPENING PROJECTION PARAMETERS FILE\n"
+                        "RETURNING TO ALLOW RE-ENTRY.\nENTER FILENAME OF PROJECTION PARAMETERS: "));
   EXPECT_THAT(host_->transcript(), HasSubstr("INVALID PROJECTION"));
   EXPECT_EQ(host_->beeps(), 4);
   EXPECT_EQ(Contents("IN.DAT"), "0 0 0 GDD\n");

@@ -76,7 +76,8 @@ Conversion ChooseConversion(Shell& shell) {
 /// The chosen conversion alone decides how the records are read.
 void WarnOfOtherLocationType(Console& console, const PointDataHeader& header, LocationKind read_as) {
   if (LocationKindOf(header.location_type) == read_as) return;
-  console.WriteLine("WARNING: THE FILE'S LOCATION TYPE IS " + header.location_type + ", BUT IT WILL BE READ AS " +
+  const std::string found = header.location_type.empty() ? "EMPTY" : header.location_type;
+  console.WriteLine("WARNING: THE FILE'S LOCATION TYPE IS " + found + ", BUT IT WILL BE READ AS " +
                     LocationTypeOf(read_as));
 }
 
