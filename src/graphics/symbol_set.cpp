@@ -7,6 +7,12 @@ namespace {
 
 constexpr int kInstructionTableSize = 2000;
 
+/// The two faults after which the symbols read so far stay usable. Any other is fatal, as for every input file.
+class SymbolSetFault : public InputError {
+ public:
+  using InputError::InputError;
+};
+
 SymbolInstruction ReadInstruction(ItemReader& file, float symbol_number) {
   const std::string name = file.Text("AN INSTRUCTION OF A SYMBOL");
   const float dx = file.Single("THE DX OF AN INSTRUCTION");
@@ -15,16 +21,17 @@ SymbolInstruction ReadInstruction(ItemReader& file, float symbol_number) {
   if (name == "PD") return {SymbolOperation::kDraw, dx, dy};
   if (name == "CI") return {SymbolOperation::kCircle, dx, dy};
   if (name == "PM") return {SymbolOperation::kPolygon, dx, dy};
-  throw InputError("INVALID INSTRUCTIONS IN SYMBOL FILE CONFIG8.SYM " + name + PrintedForm(symbol_number));
+  throw SymbolSetFault("INVALID INSTRUCTIONS IN SYMBOL FILE CONFIG8.SYM " + name + PrintedForm(symbol_number));
 }
 
 Symbol ReadSymbol(ItemReader& file, int room) {
   Symbol symbol{.number = file.Single("A SYMBOL'S NUMBER")};
   const int count = file.Integer("A SYMBOL'S INSTRUCTION COUNT");
+  if (count < 0) throw file.Error("EXPECTED A SYMBOL'S INSTRUCTION COUNT, FOUND " + std::to_string(count));
   for (float& value : symbol.further_values) value = file.Single("A SYMBOL'S HEADER");
   for (int i = 1; i <= count; ++i) {
     symbol.instructions.push_back(ReadInstruction(file, symbol.number));
-    if (i == room) throw InputError("EXCEEDED SYMBOL TABLE SIZE");
+    if (i == room) throw SymbolSetFault("EXCEEDED SYMBOL TABLE SIZE");
   }
   return symbol;
 }
@@ -45,7 +52,7 @@ SymbolSet ReadSymbolSet(ItemReader& file) {
     for (int room = kInstructionTableSize; !file.AtEnd();) {
       room -= static_cast<int>(set.symbols.emplace_back(ReadSymbol(file, room)).instructions.size());
     }
-  } catch (const InputError& error) {
+  } catch (const SymbolSetFault& error) {
     set.fault = error.what();
   }
   return set;

@@ -35,7 +35,8 @@ struct SymbolSet {
   const Symbol* FindSymbol(int number) const;
 };
 
-/// Reads up to the first fault, or up to the 2000th instruction. The symbol in which that happens is left out.
+/// Reads up to an unknown instruction, or up to the 2000th instruction; the symbol in which that happens is left out.
+/// Anything else that cannot be read throws the reader's `InputError`.
 SymbolSet ReadSymbolSet(ItemReader& file);
 
 }  // namespace punkta

@@ -68,7 +68,6 @@ TEST(ReadSymbolSet, HoldsAnyNumberOfSymbolsUpToTheLastInstruction) {
 TEST(ReadSymbolSet, LeavesOutASymbolThatIsCutShort) {
   const std::pair<const char*, const char*> cases[] = {
       {"7,2,0,0,0\nPD,1,0\npu,1,0\n", "INVALID INSTRUCTIONS IN SYMBOL FILE CONFIG8.SYM pu 7 "},
-      {"7,2,0,0,0\nPD,1,0\n", "FILE CONFIG8.SYM, LINE 4: EXPECTED AN INSTRUCTION"},
       {"8,0,0,0,0\n7,1,0,0,0\nPD,1,0\n", ""},  // an empty symbol ends the search
   };
   for (const auto& [rest, fault] : cases) {
@@ -76,6 +75,18 @@ TEST(ReadSymbolSet, LeavesOutASymbolThatIsCutShort) {
     EXPECT_THAT(set.fault, testing::StartsWith(fault));
     EXPECT_NE(set.FindSymbol(1), nullptr);
     EXPECT_EQ(set.FindSymbol(7), nullptr);
+  }
+}
+
+TEST(ReadSymbolSet, StopsAtAFileThatCannotBeRead) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"7,2,0,0,0\nPD,1,0\n", "LINE 4: EXPECTED AN INSTRUCTION OF A SYMBOL, FOUND THE END"},
+      {"7,1,0,0,0\nPD,one,0\n", "LINE 4: EXPECTED A NUMBER FOR THE DX OF AN INSTRUCTION"},
+      {"7,-1,0,0,0\nPD,1,0\n", "LINE 3: EXPECTED A SYMBOL'S INSTRUCTION COUNT, FOUND -1"},
+  };
+  for (const auto& [rest, fault] : cases) {
+    const std::string text = SymbolText(1, {"CI,1,0"}) + rest;
+    EXPECT_THAT([&] { SetOf(text); }, testing::ThrowsMessage<InputError>(HasSubstr(fault)));
   }
 }
 
