@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "formats/steps.h"
 #include "graphics/shading.h"
@@ -44,12 +45,16 @@ class SymbolPen {
       case SymbolOperation::kMove:
         at_ = at_ + step.by;
         device_.PlotMove(at_, move_colour_);
+        on_outline_ = false;
         break;
       case SymbolOperation::kDraw:
+        ReturnFromOutline();
         at_ = at_ + step.by;
         device_.PlotDraw(at_, Stroke::kSolid);
         break;
       case SymbolOperation::kCircle:
+        // A plotter draws a circle around its pen; the screen needs no move, which would leave a dot in the middle.
+        if (!device_.is_screen()) ReturnFromOutline();
         device_.PlotCircle(at_, {RoundToEven(step.by.x / 2.0)});
         break;
       case SymbolOperation::kPolygon:
@@ -79,12 +84,19 @@ class SymbolPen {
     FillPolygon(device_, vertices_, move_colour_);
     device_.PlotMove(Rounded(vertices_.front()), move_colour_);
     for (const FinePoint vertex : std::span(vertices_).subspan(1)) device_.PlotDraw(Rounded(vertex), Stroke::kSolid);
+    on_outline_ = Rounded(vertices_.front()) != at_;
+  }
+
+  /// The outline leaves the pen at its first corner, which need not be the current point: a disc's lies on its rim.
+  void ReturnFromOutline() {
+    if (std::exchange(on_outline_, false)) device_.PlotMove(at_, move_colour_);
   }
 
   Device& device_;
   PlotterPoint at_;
   MoveColour move_colour_;
   bool in_polygon_ = false;
+  bool on_outline_ = false;  // the pen is still where the last outline ended, away from the current point
   std::vector<FinePoint> vertices_;
 };
 

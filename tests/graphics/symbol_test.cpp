@@ -43,6 +43,11 @@ TEST(DrawSymbol, ClosesFillsAndOutlinesAPolygon) {
   EXPECT_EQ(std::ranges::count(disc, 'U'), 12);
   EXPECT_THAT(disc, HasSubstr("U M150,200 D149,209 D147,217 D143,225"));
   EXPECT_THAT(disc, testing::EndsWith("D150,200"));
+
+  // A ring and a stroke after the disc start from its centre, not from where its outline ends.
+  EXPECT_THAT(PathOf({"PM,0,0", "CI,1,0", "PM,2,0", "CI,2,0", "PD,1,0"}, 100),
+              testing::EndsWith("D150,200 M100,200 CI 100 ,5; D200,200"));
+  EXPECT_THAT(PathOf({"PM,0,0", "CI,1,0", "PM,2,0", "PD,0,1"}, 100), testing::EndsWith("D150,200 M100,200 D100,300"));
 }
 
 TEST(DrawSymbol, TakesAPolygonOfAnyLength) {
