@@ -46,7 +46,8 @@ class PlotShell : public Shell {
   /// Clears the screen and makes it the graphics screen.
   void ShowGraphicsScreen() { screen.SetMode(screen_kind_.mode); }
 
-  /// Reads CONFIG8.SYM. A fault in it is shown for five seconds, and the symbols before the fault stay usable.
+  /// Reads CONFIG8.SYM. An unknown instruction or a full table is shown for five seconds, and the symbols before it
+  /// stay usable; any other fault in the file stops the run.
   void LoadSymbols();
 
   /// Null when the symbol set lacks it, after a message that is shown for a second.
