@@ -37,41 +37,51 @@ std::size_t NameLength(std::string_view text) {
   return speed.empty() || WholeNumber(speed) || NumberedPort(head.substr(0, colon)) ? colon : head.size();
 }
 
-/// Takes the next field off `fields`. An option, which begins with two letters, counts as an empty field.
-std::string TakeField(std::string_view& fields) {
-  const std::size_t length = std::min(fields.find(','), fields.size());
-  const std::string field = UpperCase(Trimmed(fields.substr(0, length)));
-  fields.remove_prefix(std::min(length + 1, fields.size()));
-  const auto is_letter = [](char character) { return character >= 'A' && character <= 'Z'; };
-  return field.size() >= 2 && is_letter(field[0]) && is_letter(field[1]) ? "" : field;
-}
+/// The fields after the port's name, taken one by one.
+class SettingFields {
+ public:
+  explicit SettingFields(std::string_view fields) : rest_(fields) {}
+
+  /// The next field, upper-cased and trimmed; empty once there are no more. An option, which begins with two letters,
+  /// counts as an empty field.
+  std::string Next() {
+    const std::size_t length = std::min(rest_.find(','), rest_.size());
+    const std::string field = UpperCase(Trimmed(rest_.substr(0, length)));
+    rest_.remove_prefix(std::min(length + 1, rest_.size()));
+    const auto is_letter = [](char character) { return character >= 'A' && character <= 'Z'; };
+    return field.size() >= 2 && is_letter(field[0]) && is_letter(field[1]) ? "" : field;
+  }
+
+ private:
+  std::string_view rest_;
+};
 
 }  // namespace
 
 PortSettings ParseDeviceString(std::string_view device_string) {
   const std::string_view text = Trimmed(device_string);
   const std::string_view name = text.substr(0, NameLength(text));
-  std::string_view fields = text.substr(std::min(name.size() + 1, text.size()));
+  SettingFields fields(text.substr(std::min(name.size() + 1, text.size())));
   PortSettings settings{NumberedPort(name).value_or(std::string(name))};
 
   const auto require = [&](bool sound) {
     if (!sound) throw FileError("OPEN", device_string, ErrorNumber::kBadFileName);
   };
   require(!name.empty());
-  if (const std::string speed = TakeField(fields); !speed.empty()) {
+  if (const std::string speed = fields.Next(); !speed.empty()) {
     settings.speed = WholeNumber(speed).value_or(0);
     require(settings.speed > 0);
   }
-  if (const std::string parity = TakeField(fields); !parity.empty()) {
+  if (const std::string parity = fields.Next(); !parity.empty()) {
     const std::size_t place = std::string_view("NEOSM").find(parity);  // in the order of `Parity`
     require(place != kNowhere);
     settings.parity = static_cast<Parity>(place);
   }
-  if (const std::string data_bits = TakeField(fields); !data_bits.empty()) {
+  if (const std::string data_bits = fields.Next(); !data_bits.empty()) {
     settings.data_bits = WholeNumber(data_bits).value_or(0);
     require(settings.data_bits >= 5 && settings.data_bits <= 8);
   }
-  if (const std::string stop_bits = TakeField(fields); !stop_bits.empty()) {
+  if (const std::string stop_bits = fields.Next(); !stop_bits.empty()) {
     require(stop_bits == "1" || stop_bits == "1.5" || stop_bits == "2");
     settings.stop_bits = stop_bits == "1" ? 1 : 2;
   }
