@@ -10,7 +10,7 @@ class Fatal : public std::runtime_error {
  public:
   enum class Notice {
     kShow,
-    kBeepAndShow,
+    kBeepAndShow,   ///< The message follows a beep.
     kAlreadyShown,  ///< The thrower has told the user; the message only goes to standard error.
   };
 

@@ -26,7 +26,7 @@ class ItemReader {
   /// `name` is what error reports call the source.
   ItemReader(std::string name, ByteSource source);
 
-  /// A number, rounded to the nearest integer.
+  /// A number, rounded to the nearest integer, a half to the even one. A number beyond the range of `int` is an error.
   int Integer(std::string_view what);
   float Single(std::string_view what);
   double Double(std::string_view what);

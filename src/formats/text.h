@@ -9,6 +9,7 @@ namespace punkta {
 /// What ends every line of a text file or an HP-GL stream.
 inline constexpr std::string_view kLineEnd = "\r\n";
 
+/// Only the letters a to z change: the accented letters of code page 437 stay as they are.
 constexpr char UpperCase(char letter) {
   return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
 }
