@@ -82,7 +82,7 @@ bool AwaitDescriptor(int descriptor, Readiness readiness, std::chrono::milliseco
   const short events = readiness == Readiness::kToRead ? POLLIN : POLLOUT;
   while (true) {
     ThrowIfInterrupted();
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    const std::chrono::milliseconds left = TimeUntil(deadline);
     std::array<pollfd, 2> watched{{{descriptor, events, 0}, {Pending().alarm[0], POLLIN, 0}}};
     const int ready =
         poll(watched.data(), watched.size(), limit == kForever ? -1 : std::max(0, static_cast<int>(left.count())));

@@ -38,6 +38,11 @@ enum class Readiness { kToRead, kToWrite };
 
 inline constexpr std::chrono::milliseconds kForever{-1};
 
+/// The time left until `deadline`, rounded up to a whole millisecond: 0 or less once it has come.
+inline std::chrono::milliseconds TimeUntil(std::chrono::steady_clock::time_point deadline) {
+  return std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+}
+
 /// Waits until a descriptor is ready, has failed or has hung up; false when the time is up first. An interrupt ends it.
 bool AwaitDescriptor(int descriptor, Readiness readiness, std::chrono::milliseconds limit);
 

@@ -166,7 +166,7 @@ bool DevicePort::Receive() {
 std::string DevicePort::ReadReply() {
   const Clock::time_point deadline = Clock::now() + reply_time_;
   while (received_.find('\r') == std::string::npos) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    const std::chrono::milliseconds left = TimeUntil(deadline);
     if (left.count() <= 0) throw FileError("READ", device_.path(), ErrorNumber::kDeviceIo);
     if (AwaitDescriptor(device_.descriptor(), Readiness::kToRead, left) && !Receive()) Sleep(kGlance);
   }

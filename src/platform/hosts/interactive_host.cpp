@@ -27,7 +27,7 @@ void InteractiveHost::WaitOrKey(std::chrono::milliseconds duration) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point deadline = Clock::now() + duration;
   while (!TakeKey()) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
+    const std::chrono::milliseconds left = TimeUntil(deadline);
     if (left.count() <= 0) return;
     AwaitDescriptor(news_.descriptor(), Readiness::kToRead, left);
   }
