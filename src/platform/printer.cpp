@@ -16,6 +16,9 @@
 namespace punkta {
 namespace {
 
+/// How often the spooler is looked at: its end cannot be awaited together with an interrupt.
+constexpr std::chrono::milliseconds kTimeBetweenLooks{10};
+
 /// Starts `lp` on the job. What it has to say would spoil the screen, and goes nowhere.
 std::optional<pid_t> StartSpooler(int job) {
   posix_spawn_file_actions_t actions;
@@ -36,7 +39,7 @@ bool Succeeds(pid_t spooler) {
   int status = 0;
   pid_t ended = 0;
   try {
-    while ((ended = waitpid(spooler, &status, WNOHANG)) == 0) Sleep(std::chrono::milliseconds(10));
+    while ((ended = waitpid(spooler, &status, WNOHANG)) == 0) Sleep(kTimeBetweenLooks);
   } catch (const Interrupted&) {
     kill(spooler, SIGKILL);
     waitpid(spooler, nullptr, 0);
