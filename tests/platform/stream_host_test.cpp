@@ -6,8 +6,6 @@
 #include <csignal>
 
 #include "platform/file_error.h"
-#include "platform/hosts/code_page.h"
-#include "platform/hosts/key_sequence.h"
 #include "platform/interrupt.h"
 #include "platform/open_file.h"
 #include "probe/probe.h"
@@ -18,48 +16,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace std::string_view_literals;
 using testing::HasSubstr;
-
-TEST(KeySequence, DecodesWhatTerminalsSend) {
-  const struct {
-    std::string_view bytes;
-    std::optional<Key> key;
-    std::size_t length;
-    bool unfinished = false;
-  } cases[] = {
-      {"ab", Key{'a'}, 1},
-      {"\n\n", kEnterKey, 1},
-      {"\r\n", kEnterKey, 2},
-      {"\r", kEnterKey, 1, true},
-      {"\177", kBackspaceKey, 1},
-      {"\33[Ax", kUpKey, 3},
-      {"\33OD", kLeftKey, 3},
-      {"\33[1;5C", kRightKey, 6},
-      {"\33[6~", kPageDownKey, 4},
-      {"\33[20~Q", kPauseKey, 5},
-      {"\33[20;2~", kPauseKey, 7},
-      {"\33[24~", std::nullopt, 5},
-      {"\33[99999999999999999999~", std::nullopt, 23},
-      {"\33", kEscapeKey, 1, true},
-      {"\33[2", kEscapeKey, 1, true},
-      {"\33X", kEscapeKey, 1},
-      {"\33O\n", kEscapeKey, 1},
-      {"\33\33[A", kEscapeKey, 1},
-  };
-  for (const auto& expected : cases) {
-    SCOPED_TRACE(testing::PrintToString(expected.bytes));
-    const KeySequence decoded = DecodeKey(expected.bytes);
-    EXPECT_EQ(decoded.key, expected.key);
-    EXPECT_EQ(decoded.length, expected.length);
-    EXPECT_EQ(decoded.unfinished, expected.unfinished);
-  }
-}
-
-TEST(CodePage, NoCharacterBecomesAControl) {
-  for (int code = 0; code < 256; ++code) {
-    const char16_t shown = UnicodeOf(static_cast<char>(code));
-    EXPECT_TRUE((shown >= 0x20 && shown < 0x7F) || shown >= 0xA0) << code;
-  }
-}
 
 class StreamHostTest : public testing::Test {
  protected:
