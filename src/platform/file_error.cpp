@@ -72,6 +72,8 @@ ErrorNumber ErrorNumberOf(int system_error) {
   }
 }
 
+bool IsTransient(int system_error) { return system_error == EINTR || system_error == EAGAIN; }
+
 FileError::FileError(std::string_view action, std::string_view name, ErrorNumber number)
     : Fatal("CANNOT " + std::string(action) + ' ' + std::string(name) + ": " + Meaning(number) + " (ERROR " +
             std::to_string(static_cast<int>(number)) + ')'),

@@ -24,6 +24,10 @@ enum class ErrorNumber {
 /// The number for one of the system's `errno` values.
 ErrorNumber ErrorNumberOf(int system_error);
 
+/// Whether a system call that failed with this `errno` value may succeed when it is made again: it was interrupted by a
+/// signal, or would have had to wait.
+bool IsTransient(int system_error);
+
 /// A file or a port failed. Fatal unless a guard catches it: "CANNOT WRITE A.HPG: DISK FULL (ERROR 61)".
 class FileError : public Fatal {
  public:

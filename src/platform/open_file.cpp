@@ -78,7 +78,7 @@ void OpenFile::Write(std::string_view bytes) {
     const ssize_t count = write(descriptor_, bytes.data(), bytes.size());
     if (count >= 0) {
       bytes.remove_prefix(count);
-    } else if (errno == EAGAIN || errno == EINTR) {
+    } else if (IsTransient(errno)) {
       AwaitDescriptor(descriptor_, Readiness::kToWrite, kForever);
     } else {
       throw Failure("WRITE");

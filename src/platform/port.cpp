@@ -143,7 +143,7 @@ void DevicePort::Write(std::string_view text) {
     const ssize_t count = write(device_.descriptor(), text.data(), text.size());
     if (count > 0) {
       text.remove_prefix(count);
-    } else if (count == 0 || errno == EAGAIN || errno == EINTR) {
+    } else if (count == 0 || IsTransient(errno)) {
       Sleep(kGlance);  // a parallel port always claims to be ready, so there is nothing to wait on
     } else {
       throw Gone("WRITE");
@@ -159,7 +159,7 @@ bool DevicePort::Receive() {
     received_.append(bytes.data(), count);
     return true;
   }
-  if (serial_ && (count == 0 || (errno != EAGAIN && errno != EINTR))) throw Gone("READ");
+  if (serial_ && (count == 0 || !IsTransient(errno))) throw Gone("READ");
   return false;
 }
 

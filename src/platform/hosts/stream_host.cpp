@@ -19,8 +19,6 @@ constexpr std::size_t kOutputBlock = 65536;
 constexpr std::chrono::milliseconds kAtOnce{0};
 constexpr std::chrono::milliseconds kTimeBetweenLooks{20};
 
-bool IsPassing(int error) { return error == EINTR || error == EAGAIN; }
-
 }  // namespace
 
 StreamHost::~StreamHost() {
@@ -100,7 +98,7 @@ void StreamHost::Flush() {
     const ssize_t count = write(output_, unwritten_.data(), unwritten_.size());
     if (count >= 0) {
       unwritten_.erase(0, count);
-    } else if (!IsPassing(errno)) {
+    } else if (!IsTransient(errno)) {
       write_error_ = errno;
     }
   }
@@ -122,7 +120,7 @@ bool StreamHost::Receive(std::chrono::milliseconds limit) {
       received_.append(bytes.data(), count);
       return true;
     }
-    input_ended_ = count == 0 || !IsPassing(errno);
+    input_ended_ = count == 0 || !IsTransient(errno);
   }
   return false;
 }

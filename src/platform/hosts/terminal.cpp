@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdlib>
 
+#include "platform/file_error.h"
+
 namespace punkta {
 namespace {
 
@@ -102,7 +104,7 @@ void Terminal::Write(std::string_view text) const {
     pollfd room{output_, POLLOUT, 0};
     poll(&room, 1, -1);
     const ssize_t count = write(output_, text.data(), text.size());
-    if (count < 0 && errno != EINTR && errno != EAGAIN) return;
+    if (count < 0 && !IsTransient(errno)) return;
     if (count > 0) text.remove_prefix(count);
   }
 }

@@ -11,6 +11,7 @@
 #include <thread>
 #include <utility>
 
+#include "platform/file_error.h"
 #include "platform/hosts/interactive_host.h"
 #include "platform/hosts/key_sequence.h"
 #include "platform/hosts/repaint_timer.h"
@@ -132,7 +133,7 @@ class TerminalHost : public InteractiveHost {
       typed_.append(bytes.data(), count);
       last_typed_ = Clock::now();
       timer_.Stir();
-    } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+    } else if (count == 0 || !IsTransient(errno)) {
       hung_up_ = true;
       EndInput();
     }
