@@ -16,6 +16,7 @@ namespace punkta {
 /// replace that: such a name fails with error 55. Every failure is a `FileError`.
 class Files {
  public:
+  /// Opens a file to be read, and guards it from the run's outputs.
   ItemReader OpenInput(std::string_view name);
 
   TextOutput OpenOutput(std::string_view name, Opening opening, Unfinished unfinished = Unfinished::kKeep) const;

@@ -38,6 +38,7 @@ class FrameBuffer {
   /// Moves everything up by one text row.
   void Scroll(Cell blank);
 
+  /// Where text was last written or placed. `visible` shows the caret there, as while an answer is typed.
   void PlaceCursor(TextPosition at, bool visible);
 
   /// `at` must lie on the screen.

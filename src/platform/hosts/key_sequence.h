@@ -12,6 +12,7 @@ namespace punkta {
 /// How long the rest of a key's sequence may lag behind its start.
 inline constexpr std::chrono::milliseconds kLongestGapInAKey{50};
 
+/// What the bytes at the start of a stream of typing stand for.
 struct KeySequence {
   std::optional<Key> key;   ///< nothing for a key that the programs have no code for
   std::size_t length;       ///< in bytes

@@ -8,11 +8,13 @@
 
 namespace punkta {
 
+/// In character cells.
 struct TerminalSize {
   int rows, columns;
   friend bool operator==(TerminalSize, TerminalSize) = default;
 };
 
+/// A character as the terminal is to show it, and its colours.
 struct TerminalCell {
   char16_t character = u' ';
   Colour foreground = Colour::kGrey;

@@ -27,6 +27,7 @@ class Window {
   /// Leaves the window and SDL as they are, for there is no display left to close them on.
   void Abandon() { window_ = nullptr; }
 
+  /// Of the display that shows the window, in frames per second.
   int RefreshRate() const;
 
   /// Sends the display the rows that have changed.
