@@ -7,6 +7,9 @@
 namespace punkta {
 namespace {
 
+/// The last column that the prompt line uses.
+constexpr int kLastPromptColumn = 79;
+
 constexpr std::chrono::seconds kTimeToReadALine{3};
 constexpr std::chrono::seconds kTimeToReadAScreen{5};
 

@@ -13,9 +13,6 @@
 
 namespace punkta {
 
-/// The last column that the prompt line uses.
-inline constexpr int kLastPromptColumn = 79;
-
 /// A question, and the way it is put.
 struct Prompt {
   /// Asked at the cursor. After the answer the cursor goes to the next line.
