@@ -8,6 +8,8 @@ namespace punkta {
 namespace {
 
 constexpr char kEndOfText = '\x1A';
+// Every typed answer gets a reader of its own, so the buffer starts small. It doubles up to the streaming size, and
+// beyond that only for a line that fills it.
 constexpr std::size_t kFirstBufferSize = 256;
 constexpr std::size_t kStreamingBufferSize = std::size_t{64} << 10;
 

@@ -24,6 +24,7 @@ Decimal ToDecimal(double magnitude, int significant_digits) {
   const std::size_t mark = text.find('e');
   Decimal decimal{text.front() + std::string(text.substr(2, mark - 2))};
   decimal.digits.erase(decimal.digits.find_last_not_of('0') + 1);
+  // from_chars takes a minus sign, but not a plus.
   std::from_chars(buffer.data() + mark + (text[mark + 1] == '+' ? 2 : 1), end, decimal.exponent);
   return decimal;
 }
