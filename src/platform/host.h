@@ -44,7 +44,7 @@ class Host {
   /// Null when there is none.
   virtual Mouse* mouse() { return nullptr; }
 
-  /// Returns when a mouse button has been pressed since the last call.
+  /// Returns when a mouse button has been pressed since the last call; at once on a host without a mouse.
   virtual void WaitForMousePress() {}
 
   /// The run is over: shows what is still unshown. Throws a `Fatal` when output has been lost.
