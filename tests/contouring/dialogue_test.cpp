@@ -55,19 +55,13 @@ class Isoliner : public testing::Test {
     EXPECT_THAT(ListFiles("*.TMP"), IsEmpty());
   }
 
-  static int Count(const std::string& text, const std::string& piece) {
-    int count = 0;
-    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
-    return count;
-  }
-
   WorkFolder folder_;
   ScriptedHost host_;
 };
 
 TEST_F(Isoliner, AsksForAFileUntilOneOpensOrTheUserQuits) {
   RunToTheEnd(host_.Type("\nquit\n"), "NONE.DAT");
-  EXPECT_EQ(Count(host_.transcript(), "OPENING RANDOM POINTS FILE\nRETURNING TO ALLOW RE-ENTRY.\nENTER INPUT"), 2);
+  EXPECT_EQ(host_.TimesShown("OPENING RANDOM POINTS FILE\nRETURNING TO ALLOW RE-ENTRY.\nENTER INPUT"), 2);
 }
 
 TEST_F(Isoliner, KnowsOnlyItsOwnScreens) {
@@ -155,7 +149,7 @@ TEST_F(Isoliner, KeepsPointsAndSegmentsInTemporaryFilesOfTheirOwn) {
                             record("A LONG NAME THA", {0, 0, 0}) + record("B", {8, 0, 4}) + record("C", {0, 8, 8}));
   });
   RunToTheEnd(host_.Type(" N\n" + kNothingMore), "TRI.DAT");
-  EXPECT_EQ(Count(host_.transcript(), "THE COLUMN MUST BE FROM 1 TO 2"), 2);
+  EXPECT_EQ(host_.TimesShown("THE COLUMN MUST BE FROM 1 TO 2"), 2);
 }
 
 TEST_F(Isoliner, AsksForParametersUntilTheyFitAndKeepsThemForAReset) {
@@ -168,9 +162,9 @@ TEST_F(Isoliner, AsksForParametersUntilTheyFitAndKeepsThemForAReset) {
   host_.Type("130\n110\n-10\nany\n Y\n");
   host_.Then(box_shows("MIN.CONTOUR=  130.000   INTERVAL=  -10.000  MAX.CONTOUR=  110.000"));
   RunToTheEnd(host_.Type("\n\n-20\n\n N\n" + kNothingMore));
-  EXPECT_EQ(Count(host_.transcript(), "STEP IS ZERO"), 2);
-  EXPECT_EQ(Count(host_.transcript(), "CONTOUR LEVEL=   110.00"), 2);
-  EXPECT_EQ(Count(host_.transcript(), "CONTOUR LEVEL=   120.00"), 1);
+  EXPECT_EQ(host_.TimesShown("STEP IS ZERO"), 2);
+  EXPECT_EQ(host_.TimesShown("CONTOUR LEVEL=   110.00"), 2);
+  EXPECT_EQ(host_.TimesShown("CONTOUR LEVEL=   120.00"), 1);
 }
 
 TEST_F(Isoliner, ReviewsWithTheMouse) {
@@ -195,7 +189,7 @@ TEST_F(Isoliner, ReviewsWithTheMouse) {
   host.Type("f").Then([&] { EXPECT_EQ(host.Row(18), std::string(68, ' ') + "   12.000"); });
   RunToTheEnd(host.Type("N\nN\n"));
   for (const char* text : {"THE WINDOW HAS NO WIDTH", "\nP11 ", "\nP21 ", "INVALID CHOICE"}) {
-    EXPECT_EQ(Count(host.transcript(), text), 1) << text;
+    EXPECT_EQ(host.TimesShown(text), 1) << text;
   }
 }
 
@@ -223,8 +217,8 @@ TEST_F(Isoliner, CannotIdentifyAContourWhenThereIsNone) {
 TEST_F(Isoliner, WritesBothCartesianDataBases) {
   host_.Type(kContoured + "N\nY\nTRI\nA LONG TITLE\n4\n 2\n-1,-2\n41,42\n0\n5\n5\n100\n5\n600\n3\n");
   RunToTheEnd(host_.Type("Y\nG.TXT\n0,40,10\n0,40,20\nT\nY\nGRID\nG\n3\n1,2\n3,4\n5,6\n7,8\n99\n1\n0\n"));
-  EXPECT_EQ(Count(host_.transcript(), "INVALID OPTION"), 1);
-  EXPECT_EQ(Count(host_.transcript(), "INVALID CODE"), 2);
+  EXPECT_EQ(host_.TimesShown("INVALID OPTION"), 1);
+  EXPECT_EQ(host_.TimesShown("INVALID CODE"), 2);
 
   const StoredMapBase triangles = ReadMapBase("TRI");
   EXPECT_EQ(triangles.title, "A LONG T");
@@ -250,8 +244,8 @@ TEST_F(Isoliner, AsksAgainForAGridThatCannotBeMade) {
     EXPECT_EQ(host_.Row(23), std::string(68, ' ') + "    5");
   });
   RunToTheEnd(host_.Type("PLANE\nN\n"));
-  EXPECT_EQ(Count(host_.transcript(), "ENTER OUTPUT FILENAME"), 5);
-  EXPECT_EQ(Count(host_.transcript(), "ENTER XMIN"), 6);
+  EXPECT_EQ(host_.TimesShown("ENTER OUTPUT FILENAME"), 5);
+  EXPECT_EQ(host_.TimesShown("ENTER XMIN"), 6);
   EXPECT_EQ(Contents("IN.DAT"), Lattice(25, 5, 10));
   const std::string row = "      0.000000        1.0E38    100.000000    110.000000    120.000000        1.0E38";
   EXPECT_THAT(Lines(Contents("OUT.GRD")), ElementsAre(StartsWith("PLANE "), row, row));

@@ -49,11 +49,7 @@ class ValplotRun : public testing::Test {
     return outcome;
   }
 
-  int TimesShown(std::string_view text) const {
-    int count = 0;
-    for (std::size_t at = 0; (at = host_.transcript().find(text, at)) != std::string::npos; ++at) ++count;
-    return count;
-  }
+  int TimesShown(std::string_view text) const { return host_.TimesShown(text); }
 
   WorkFolder folder_;
   ScriptedHost host_{ScriptedHost::Pointer::kMouse};
