@@ -68,6 +68,7 @@ TEST(Percentiles, FollowTheLineThroughTheNearestValue) {
   } cases[] = {
       {"on the values", OneTo(20), {1, 2, 5, 10, 15, 18, 19}},
       {"between them", OneTo(10), {1, 1, 2.5, 5, 7.5, 9, 9.5}},
+      {"from the even one of two nearest", {0, 8, 15, 21, 26, 30, 33, 35, 36, 37}, {0, 0, 11.5F, 26, 34.5F, 36, 36.5F}},
       {"off both ends", {10, 20}, {10, 10, 10, 10, 20, 20, 20}},
       {"extended down from 27 towards 29", OneTo(27, {29}), {1.4F, 2.8F, 7, 14, 21, 25.2F, 26.2F}},
       {"not extended past 26", OneTo(27, {1000}), {1.4F, 2.8F, 7, 14, 21, 25.2F, 26.6F}},
