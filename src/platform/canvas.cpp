@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "formats/rounding.h"
 
@@ -19,6 +20,42 @@ LineWalk Walk(std::int64_t along_from, std::int64_t along_to, double across_from
   const std::int64_t steps = std::abs(along_to - along_from);
   return {along_from, along_to < along_from ? -1 : 1, steps, across_from,
           steps == 0 ? 0 : (across_to - across_from) / static_cast<double>(steps)};
+}
+
+/// Pixels farther off than this are first brought in along their line: rounding them would saturate, and bend it.
+constexpr double kFarthestPixel = 1 << 29;
+
+/// A line between two pixel positions that need not be whole.
+struct PixelLine {
+  double x0, y0, x1, y1;
+};
+
+/// Moves the end (x, y) of the line from (other_x, other_y) along that line into the square within kFarthestPixel of
+/// the origin. False when the line passes the square by. The other end takes part in the arithmetic, so that a far
+/// end keeps what precision it has.
+bool MoveIn(double& x, double& y, double other_x, double other_y) {
+  const auto beyond = [](double value) { return std::abs(value) > kFarthestPixel; };
+  if (beyond(x)) {
+    const double side = std::copysign(kFarthestPixel, x);
+    if (beyond(other_x) && std::signbit(other_x) == std::signbit(x)) return false;
+    y = other_y + (side - other_x) * ((y - other_y) / (x - other_x));
+    x = side;
+  }
+  if (beyond(y)) {
+    const double side = std::copysign(kFarthestPixel, y);
+    if (beyond(other_y) && std::signbit(other_y) == std::signbit(y)) return false;
+    x = other_x + (side - other_y) * ((x - other_x) / (y - other_y));
+    y = side;
+  }
+  return !beyond(x) && !beyond(y);
+}
+
+/// The part of `line` that lies within kFarthestPixel of the origin on both axes, or nothing when none of it does.
+/// An end within that square already is kept exactly.
+std::optional<PixelLine> BroughtIn(const PixelLine& line) {
+  PixelLine part = line;
+  if (!MoveIn(part.x0, part.y0, line.x1, line.y1) || !MoveIn(part.x1, part.y1, line.x0, line.y0)) return std::nullopt;
+  return part;
 }
 
 /// Calls `plot(along, across)` for the part of an ellipse that advances at least as fast along the first axis as
@@ -93,10 +130,17 @@ void Canvas::DrawPoint(WorldPoint at, Colour colour) {
 }
 
 void Canvas::DrawLine(WorldPoint from, WorldPoint to, Colour colour, LineMask mask) {
-  const Pixel a = PixelOf(from);
-  const Pixel b = PixelOf(to);
+  const PixelLine whole{(from.x - top_left_.x) * x_scale_, (from.y - top_left_.y) * y_scale_,
+                        (to.x - top_left_.x) * x_scale_, (to.y - top_left_.y) * y_scale_};
+  const std::optional<PixelLine> near = BroughtIn(whole);
+  if (!near) return;
+  const Pixel a{RoundToEven(near->x0), RoundToEven(near->y0)};
+  const Pixel b{RoundToEven(near->x1), RoundToEven(near->y1)};
   const bool flat = std::abs(std::int64_t{b.x} - a.x) >= std::abs(std::int64_t{b.y} - a.y);
   const LineWalk walk = flat ? Walk(a.x, b.x, a.y, b.y) : Walk(a.y, b.y, a.x, b.x);
+  // The pattern runs on from where the whole line starts, not from where it was brought in.
+  const double skipped = std::abs(std::nearbyint(flat ? whole.x0 : whole.y0) - static_cast<double>(walk.along));
+  const auto phase = static_cast<std::int64_t>(std::isfinite(skipped) ? std::fmod(skipped, 16) : 0);
 
   // Only the steps that lie within the viewport along the longer axis are taken.
   const std::int64_t step_at_zero = -walk.along * walk.direction;
@@ -104,7 +148,7 @@ void Canvas::DrawLine(WorldPoint from, WorldPoint to, Colour colour, LineMask ma
   const std::int64_t end = std::min(walk.steps, std::max(step_at_zero, step_at_last));
   const Colour ink = frame_.mode().Shown(colour);
   for (std::int64_t i = std::max<std::int64_t>(0, std::min(step_at_zero, step_at_last)); i <= end; ++i) {
-    if ((static_cast<unsigned>(mask) & 0x8000U >> (i & 15)) == 0) continue;
+    if ((static_cast<unsigned>(mask) & 0x8000U >> ((i + phase) & 15)) == 0) continue;
     const auto along = static_cast<int>(walk.along + i * walk.direction);
     const auto across = static_cast<int>(std::lrint(walk.across + static_cast<double>(i) * walk.slope));
     Plot(flat ? Pixel{along, across} : Pixel{across, along}, ink);

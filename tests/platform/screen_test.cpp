@@ -92,6 +92,19 @@ TEST_F(ScreenTest, TheViewMapsBothWaysAndClipsFarLines) {
   EXPECT_EQ(host.CountPixels(kRed), 600);
 }
 
+TEST_F(ScreenTest, AFarEndNeitherBendsALineNorShiftsItsPattern) {
+  screen.SetMode(kColour640x480);  // world units are pixels, y downwards
+  canvas.DrawLine({0, 0}, {4e9, 2e9}, kRed);
+  EXPECT_EQ(host.picture().PixelAt({100, 50}), kRed);
+  EXPECT_EQ(host.picture().PixelAt({100, 100}), Colour::kBlack);
+
+  // The pattern counts from the far end: pixel x is step x + 2^32 + 4 of the line.
+  screen.Clear();
+  canvas.DrawLine({-4294967300.0, 10}, {100, 10}, kRed, LineMask{0xFF00});
+  for (const int x : {0, 3, 12, 19}) EXPECT_EQ(host.picture().PixelAt({x, 10}), kRed) << x;
+  for (const int x : {4, 11, 20}) EXPECT_EQ(host.picture().PixelAt({x, 10}), Colour::kBlack) << x;
+}
+
 TEST_F(ScreenTest, MasksCirclesAndBlocksInAModeWithoutColours) {
   screen.SetMode(kTwoColour640x200);
   canvas.DrawLine({0, 0}, {31, 0}, kRed, LineMask{0xF000});
