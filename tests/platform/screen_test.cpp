@@ -51,6 +51,12 @@ TEST_F(ScreenTest, FrameAndClearedArea) {
   DrawFrame(screen, {2, 5}, {24, 75});
   EXPECT_EQ(host.Row(2), std::string(4, ' ') + '\xC9' + std::string(69, '\xCD') + '\xBB');
   EXPECT_EQ(host.Row(23), std::string(4, ' ') + '\xBA' + std::string(69, ' ') + '\xBA');
+  EXPECT_EQ(screen.cursor(), (TextPosition{24, 75}));  // after the bottom side, the last thing written
+
+  host.Press(kUpKey).Type("b");
+  WaitAnyKey(console);
+  EXPECT_EQ(host.Row(25), "Hit any key to continue.");
+  EXPECT_EQ(console.WaitForKey(), Key{'B'});
 }
 
 TEST_F(ScreenTest, AnswersAreEditedAndRefusedUntilTheyFit) {
