@@ -13,7 +13,7 @@ std::int32_t RecordOf(int point) { return kFirstDataVertex + point + 1; }
 
 void Fill(std::span<char> bytes, const PointRecord& record) {
   const auto& [at, z] = record.sample;
-  FieldWriter(bytes).PutText(Trimmed(record.id), kIdLength).Put(at.x).Put(at.y).Put(z);
+  FieldWriter(bytes).PutText(StoredId(record.id), kIdLength).Put(at.x).Put(at.y).Put(z);
 }
 
 }  // namespace

@@ -21,8 +21,6 @@ MapPoint GetPoint(FieldReader& fields) { return {FromMbf(fields.Get<MbfDouble>()
 
 }  // namespace
 
-std::string_view StoredId(std::string_view id) { return Trimmed(Trimmed(id).substr(0, kIdLength)); }
-
 PostingScratch::PostingScratch(Shell& shell, int column_count)
     : value_bytes_(column_count * sizeof(MbfSingle)), file_(shell, kValuesStart + value_bytes_ + kBytesAfterValues) {}
 

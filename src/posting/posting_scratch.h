@@ -19,9 +19,6 @@ struct PostingRecord {
   bool has_alternate() const { return alternate != MapPoint{0, 0}; }
 };
 
-/// A point id as a record keeps it: without its outer blanks, cut to 15 characters, and without blanks the cut leaves.
-std::string_view StoredId(std::string_view id);
-
 /// VALPLOT's scratch file, with its reals in Microsoft Binary Format. Records and columns count from 1.
 class PostingScratch {
  public:

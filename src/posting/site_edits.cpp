@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "shell/point_data.h"
 #include "shell/point_data_writer.h"
 
 namespace punkta::posting {

@@ -22,6 +22,9 @@ inline constexpr int kMostColumns = 50;
 /// A point id is cut to this length wherever it is stored or written.
 inline constexpr std::size_t kIdLength = 15;
 
+/// A point id as a record keeps it: without its outer blanks, cut to `kIdLength`, and without blanks the cut leaves.
+inline std::string_view StoredId(std::string_view id) { return Trimmed(Trimmed(id).substr(0, kIdLength)); }
+
 struct PointDataHeader {
   std::int32_t record_count = 0;
   int column_count = 0;

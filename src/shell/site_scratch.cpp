@@ -14,7 +14,7 @@ SiteScratch::SiteScratch(Shell& shell, int column_count)
 
 void SiteScratch::SiteScratchWrite(const SiteRecord& site, std::span<const float> values) {
   FieldWriter fields(file_.Append());
-  fields.PutText(Trimmed(site.id), kIdLength);
+  fields.PutText(StoredId(site.id), kIdLength);
   for (const CoordinatePair pair : {site.position, site.alternate}) fields.Put(pair.first).Put(pair.second);
   fields.Put(site.posting_angle);
   for (const float value : values) fields.Put(value);

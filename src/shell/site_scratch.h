@@ -23,7 +23,7 @@ class SiteScratch {
 
   std::int32_t record_count() const { return file_.record_count(); }
 
-  /// Adds a record, with one value for each column. The id is stored without its outer blanks, cut to 15 characters.
+  /// Adds a record, with one value for each column, and with the `StoredId` of its id.
   void SiteScratchWrite(const SiteRecord& site, std::span<const float> values);
 
   SiteRecord SiteScratchRead(std::int32_t record) const;
