@@ -3,6 +3,12 @@
 #include "platform/text_screen.h"
 
 namespace punkta {
+namespace {
+
+// A, B and C are taken even from a shorter menu.
+constexpr int kAlwaysAccepted = 3;
+
+}  // namespace
 
 void ClearPanel(Screen& screen, int first_row, int last_row, int width) {
   ClearTextArea(screen, {first_row, kPanelColumn}, {last_row, kPanelColumn + width - 1});
@@ -33,13 +39,6 @@ std::optional<int> MenuItemOf(Key key, int item_count) {
   if (code >= 'A' && code <= 'I') return code - 'A' + 1;
   return std::nullopt;
 }
-
-namespace {
-
-// A, B and C are taken even from a shorter menu.
-constexpr int kAlwaysAccepted = 3;
-
-}  // namespace
 
 int SelectMenuFunction(Console& console, MenuItems items, Sound before_each_key) {
   const auto count = static_cast<int>(items.size());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "formats/rounding.h"
 
@@ -25,37 +26,33 @@ LineWalk Walk(std::int64_t along_from, std::int64_t along_to, double across_from
 /// Pixels farther off than this are first brought in along their line: rounding them would saturate, and bend it.
 constexpr double kFarthestPixel = 1 << 29;
 
-/// A line between two pixel positions that need not be whole.
-struct PixelLine {
-  double x0, y0, x1, y1;
+/// A pixel position that need not be whole.
+struct FinePixel {
+  double x, y;
 };
 
-/// Moves the end (x, y) of the line from (other_x, other_y) along that line into the square within kFarthestPixel of
-/// the origin. False when the line passes the square by. The other end takes part in the arithmetic, so that a far
-/// end keeps what precision it has.
-bool MoveIn(double& x, double& y, double other_x, double other_y) {
-  const auto beyond = [](double value) { return std::abs(value) > kFarthestPixel; };
-  if (beyond(x)) {
-    const double side = std::copysign(kFarthestPixel, x);
-    if (beyond(other_x) && std::signbit(other_x) == std::signbit(x)) return false;
-    y = other_y + (side - other_x) * ((y - other_y) / (x - other_x));
-    x = side;
-  }
-  if (beyond(y)) {
-    const double side = std::copysign(kFarthestPixel, y);
-    if (beyond(other_y) && std::signbit(other_y) == std::signbit(y)) return false;
-    x = other_x + (side - other_y) * ((x - other_x) / (y - other_y));
-    y = side;
-  }
-  return !beyond(x) && !beyond(y);
+/// Where `point` falls in pixels that count from `origin`, at the given pixels per world unit.
+FinePixel Scaled(WorldPoint point, WorldPoint origin, double x_scale, double y_scale) {
+  return {(point.x - origin.x) * x_scale, (point.y - origin.y) * y_scale};
 }
 
-/// The part of `line` that lies within kFarthestPixel of the origin on both axes, or nothing when none of it does.
-/// An end within that square already is kept exactly.
-std::optional<PixelLine> BroughtIn(const PixelLine& line) {
-  PixelLine part = line;
-  if (!MoveIn(part.x0, part.y0, line.x1, line.y1) || !MoveIn(part.x1, part.y1, line.x0, line.y0)) return std::nullopt;
-  return part;
+Pixel Rounded(FinePixel pixel) { return {RoundToEven(pixel.x), RoundToEven(pixel.y)}; }
+
+bool IsFar(double pixel) { return std::abs(pixel) > kFarthestPixel; }
+
+/// `end`, moved along its line from `other` into the square within kFarthestPixel of the origin; nothing when the line
+/// passes the square by. The other end takes part in the arithmetic, so that a far end keeps what precision it has.
+std::optional<FinePixel> BroughtIn(FinePixel end, FinePixel other) {
+  for (const auto& [axis, across] :
+       {std::pair{&FinePixel::x, &FinePixel::y}, std::pair{&FinePixel::y, &FinePixel::x}}) {
+    if (!IsFar(end.*axis)) continue;
+    if (IsFar(other.*axis) && std::signbit(other.*axis) == std::signbit(end.*axis)) return std::nullopt;
+    const double side = std::copysign(kFarthestPixel, end.*axis);
+    end.*across = other.*across + (side - other.*axis) * ((end.*across - other.*across) / (end.*axis - other.*axis));
+    end.*axis = side;
+  }
+  if (IsFar(end.x) || IsFar(end.y)) return std::nullopt;
+  return end;
 }
 
 /// Calls `plot(along, across)` for the part of an ellipse that advances at least as fast along the first axis as
@@ -116,9 +113,7 @@ void Canvas::SetView(PixelRect viewport, WorldPoint lower_left, WorldPoint upper
   y_scale_ = scale(viewport.height, lower_left.y - upper_right.y);
 }
 
-Pixel Canvas::PixelOf(WorldPoint point) const {
-  return {RoundToEven((point.x - top_left_.x) * x_scale_), RoundToEven((point.y - top_left_.y) * y_scale_)};
-}
+Pixel Canvas::PixelOf(WorldPoint point) const { return Rounded(Scaled(point, top_left_, x_scale_, y_scale_)); }
 
 WorldPoint Canvas::WorldOf(Pixel pixel) const {
   return {top_left_.x + pixel.x / x_scale_, top_left_.y + pixel.y / y_scale_};
@@ -130,16 +125,18 @@ void Canvas::DrawPoint(WorldPoint at, Colour colour) {
 }
 
 void Canvas::DrawLine(WorldPoint from, WorldPoint to, Colour colour, LineMask mask) {
-  const PixelLine whole{(from.x - top_left_.x) * x_scale_, (from.y - top_left_.y) * y_scale_,
-                        (to.x - top_left_.x) * x_scale_, (to.y - top_left_.y) * y_scale_};
-  const std::optional<PixelLine> near = BroughtIn(whole);
-  if (!near) return;
-  const Pixel a{RoundToEven(near->x0), RoundToEven(near->y0)};
-  const Pixel b{RoundToEven(near->x1), RoundToEven(near->y1)};
+  const FinePixel from_pixel = Scaled(from, top_left_, x_scale_, y_scale_);
+  const FinePixel to_pixel = Scaled(to, top_left_, x_scale_, y_scale_);
+  // An end within reach is kept exactly; only the part of the line within reach is drawn.
+  const std::optional<FinePixel> near_start = BroughtIn(from_pixel, to_pixel);
+  const std::optional<FinePixel> near_end = BroughtIn(to_pixel, from_pixel);
+  if (!near_start || !near_end) return;
+  const Pixel a = Rounded(*near_start);
+  const Pixel b = Rounded(*near_end);
   const bool flat = std::abs(std::int64_t{b.x} - a.x) >= std::abs(std::int64_t{b.y} - a.y);
   const LineWalk walk = flat ? Walk(a.x, b.x, a.y, b.y) : Walk(a.y, b.y, a.x, b.x);
   // The pattern runs on from where the whole line starts, not from where it was brought in.
-  const double skipped = std::abs(std::nearbyint(flat ? whole.x0 : whole.y0) - static_cast<double>(walk.along));
+  const double skipped = std::abs(std::nearbyint(flat ? from_pixel.x : from_pixel.y) - static_cast<double>(walk.along));
   const auto phase = static_cast<std::int64_t>(std::isfinite(skipped) ? std::fmod(skipped, 16) : 0);
 
   // Only the steps that lie within the viewport along the longer axis are taken.
